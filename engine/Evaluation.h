@@ -1,0 +1,38 @@
+// The evaluation of a whole entry text ("Dm7", "C on E", "Abm/G7", "EscDorian/Bb") to an absolute row.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/IntervalRow.h"
+#include "engine/ScaleCatalogue.h"
+
+namespace tonvista {
+
+// The church modes at the cells of C, D, E, F, G, A and B, shown for a bare "sc" whatever the root.
+inline constexpr std::string_view ModeGuideRow = "Io|  |Do|  |Ph|Ly|  |Mi|  |Ae|  |Lo|";
+
+struct Evaluation {
+    IntervalRow row;                    // absolute: cell 0 is C; empty when a scale has no pattern
+    std::vector<std::string> statuses;  // one caption per scale look-up, in the order they ran
+};
+
+// EvaluateChordText(catalogue, "Abm/G7").row == "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|":
+// G7 with the A flat minor triad on top, every tone named from G.
+Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text);
+
+// EvaluateChord(catalogue, "D/F#", statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
+// one chord or scale with its root; scale look-ups append their captions to statuses.
+IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
+                          std::vector<std::string>& statuses);
+
+// EvaluateRootAndSuffix(catalogue, "C", "onE", statuses) == "m6|  |  |  |p1|  |  |m3|  |  |  |  |".
+IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
+                                  std::string_view suffix, std::vector<std::string>& statuses);
+
+// ApplyBass(RotateRow("G", "p1|  |  |  |M3|..."), "/Bb") names every sounding cell from B flat and
+// puts p1 on the bass, whether or not it is a chord tone.
+IntervalRow ApplyBass(std::string_view row, std::string_view suffix);
+
+}  // namespace tonvista

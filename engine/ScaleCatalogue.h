@@ -1,0 +1,60 @@
+// The scale catalogue read from Scale.txt, and the look-up of a scale by its key ("scDorian").
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/IntervalRow.h"
+
+namespace tonvista {
+
+// The file could not be opened: missing, unreadable or a directory.
+// what() == "ファイル Scale.txt は開けません", with the file name as it was given.
+class ScaleFileError : public std::runtime_error {
+public:
+    explicit ScaleFileError(const std::string& fileName);
+};
+
+// The lines of a catalogue, numbered from 0, with comment lines (those starting with ">") blanked
+// so that line numbers stay and comment text never matches a key. Text is held as UTF-8.
+class ScaleCatalogue {
+public:
+    ScaleCatalogue() = default;
+
+    // FromText("scDorian\r\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |").Lines().size() == 2.
+    // Lines break at CR LF, LF or CR; a byte-order mark is dropped; text that is not UTF-8 is
+    // read as Shift-JIS (code page 932).
+    static ScaleCatalogue FromText(std::string_view fileText);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // The whole text with every line break written as CR LF, ASCII letters lower-cased: what a key
+    // is searched in. LineAt(offset) is the number of the line holding that offset of it.
+    std::string_view LoweredText() const { return lowered_; }
+    std::size_t LineAt(std::size_t offset) const;
+
+private:
+    std::vector<std::string> lines_;
+    std::string lowered_;
+    std::vector<std::size_t> lineStarts_;  // offset of each line in lowered_
+};
+
+// LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot.
+ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file = "Scale.txt");
+
+struct ScaleLookup {
+    IntervalRow pattern;  // the line after the name line, exactly as the catalogue holds it
+    std::string status;   // the caption to show
+    bool stopHints;       // a look-up always stops the hint rotation
+};
+
+// LookupScale(catalogue, "scDor/Bb") finds the first line whose text contains "scdor" in any letter
+// case and returns the line after it with the status "Tonvista - スケール名 : " and the name line.
+// A key that occurs nowhere returns line 1 with the undefined-scale status.
+ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key);
+
+}  // namespace tonvista
