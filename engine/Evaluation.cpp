@@ -1,1 +1,135 @@
 #include "engine/Evaluation.h"
+
+#include <algorithm>
+
+#include "engine/Row.h"
+
+namespace tonvista {
+namespace {
+
+using detail::Row;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsAccidental(char c) { return c == 'b' || c == '#'; }
+
+// The character at index i, or '\0' past the end.
+char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string out(text);
+    out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
+    return out;
+}
+
+// "sc" in any letter case opens a scale request.
+bool StartsWithSc(std::string_view suffix) {
+    return suffix.size() >= 2 && LowerAscii(suffix[0]) == 's' && LowerAscii(suffix[1]) == 'c';
+}
+
+bool IsBareSc(std::string_view suffix) { return suffix.size() == 2 && StartsWithSc(suffix); }
+
+// "onE" is the same as "/E". Every "on", left to right.
+std::string OnToSlash(std::string_view suffix) {
+    std::string out;
+    out.reserve(suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (suffix[i] == 'o' && At(suffix, i + 1) == 'n') {
+            out += '/';
+            ++i;
+        } else {
+            out += suffix[i];
+        }
+    }
+    return out;
+}
+
+// The bass after the first "/": one letter, or a letter and its accidental; empty after a final "/".
+std::string_view BassOf(std::string_view suffix) {
+    const auto slash = suffix.find('/');
+    if (slash == std::string_view::npos) return {};
+    return suffix.substr(slash + 1, IsAccidental(At(suffix, slash + 2)) ? 2 : 1);
+}
+
+Row ApplyBassTo(Row row, std::string_view suffix) {
+    const std::string_view bass = BassOf(suffix);
+    if (bass.empty() || row.IsEmpty()) return row;
+    const int bassCell = NoteIndex(bass);
+    row.Relabel(Row(FullIntervalRow).Rotated(bassCell));
+    // The bass sounds even when it is not a chord tone.
+    row.SetCell(bassCell, "p1");
+    return row;
+}
+
+Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view rawRoot,
+                             std::string_view rawSuffix, std::vector<std::string>& statuses) {
+    const std::string root = WithoutSpaces(rawRoot);
+    std::string suffix = WithoutSpaces(rawSuffix);
+    Row row;
+    if (StartsWithSc(suffix)) {
+        // A scale keeps its "on": "scIonian" must survive.
+        ScaleLookup scale = LookupScale(catalogue, suffix);
+        statuses.push_back(std::move(scale.status));
+        row = Row(scale.pattern);
+    } else {
+        if (suffix.find("on") != std::string::npos) suffix = OnToSlash(suffix);
+        row = detail::ParseSuffix(suffix);
+    }
+    row = ApplyBassTo(row.Rotated(NoteIndex(root)), suffix);
+    // The mode guide stands at the cells of the white keys whatever the root.
+    if (IsBareSc(suffix)) row = Row(ModeGuideRow);
+    return row;
+}
+
+Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
+                     std::vector<std::string>& statuses) {
+    // The root is one letter, or a letter and its accidental.
+    const std::size_t rootLength = IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1);
+    return EvaluateRootAndSuffixRow(catalogue, text.substr(0, rootLength), text.substr(rootLength), statuses);
+}
+
+// A slash followed by more than a bass note ("Abm/G7", "D/F#m") is a chord of its own under the one
+// before the slash.
+bool IsLowerChord(std::string_view text, std::size_t slash) {
+    const std::size_t second = slash + 2;
+    return IsAccidental(At(text, second)) ? second + 1 < text.size() : second < text.size();
+}
+
+}  // namespace
+
+Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
+    const std::string entry = WithoutSpaces(text);
+    Evaluation out;
+    // The whole entry, slash part included: what follows the slash acts as the bass.
+    Row result = EvaluateChordRow(catalogue, entry, out.statuses);
+    const auto slash = entry.find('/');
+    if (slash != std::string::npos && IsLowerChord(entry, slash)) {
+        const Row lower = EvaluateChordRow(catalogue, std::string_view(entry).substr(slash + 1), out.statuses);
+        if (lower == ModeGuideRow) {
+            result = lower;
+        } else {
+            // Either side without a row leaves the lower chord's row, itself possibly empty.
+            Row overlaid = lower;
+            overlaid.Overlay(result);
+            result = overlaid;
+        }
+    }
+    out.row = result.ToString();
+    return out;
+}
+
+IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
+                          std::vector<std::string>& statuses) {
+    return EvaluateChordRow(catalogue, text, statuses).ToString();
+}
+
+IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
+                                  std::string_view suffix, std::vector<std::string>& statuses) {
+    return EvaluateRootAndSuffixRow(catalogue, root, suffix, statuses).ToString();
+}
+
+IntervalRow ApplyBass(std::string_view row, std::string_view suffix) {
+    return ApplyBassTo(Row(row), suffix).ToString();
+}
+
+}  // namespace tonvista
