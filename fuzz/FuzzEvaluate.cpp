@@ -1,0 +1,177 @@
+// libFuzzer target: random entry texts against random catalogues, with the row invariants asserted.
+//
+// Input layout: the bytes before the first LF are the entry text (at most 64 of them, so the fuzzer
+// spends its time on chord syntax); everything after that LF is the catalogue text, of any size.
+// An input without LF is an entry alone, evaluated against an empty catalogue.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/ChordParser.h"
+#include "engine/Evaluation.h"
+#include "engine/IntervalRow.h"
+#include "engine/ScaleCatalogue.h"
+
+namespace {
+
+using namespace tonvista;
+
+constexpr std::size_t MaxEntryLength = 64;
+
+// A small well-formed catalogue, so that entries reach found scales even while the fuzzed
+// catalogue is noise.
+constexpr std::string_view SampleCatalogueText =
+    ">sample\r\n"
+    "scDorian\r\n"
+    "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\r\n"
+    "scMixolydian\r\n"
+    "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |\r\n";
+
+constexpr std::string_view LowNotes[] = {"", "C", "A", "Bb", "f#", "H", "Cb"};
+constexpr int WindowLengths[] = {-3, 0, 1, 5, 12, 29, 40};
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(const char* broken, std::string_view entry, std::string_view got) {
+    std::fprintf(stderr,
+                 "\nfuzz_evaluate: invariant broken: %s\n"
+                 "  entry text: \"%s\"\n"
+                 "  result:     \"%s\" (%zu characters)\n",
+                 broken, Escaped(entry).c_str(), Escaped(got).c_str(), got.size());
+    std::abort();
+}
+
+// Twelve cells of three characters, each closed by a bar.
+bool IsWellFormedRow(std::string_view row) {
+    if (row.size() != static_cast<std::size_t>(RowLength)) return false;
+    for (int i = CellWidth - 1; i < RowLength; i += CellWidth) {
+        if (row[static_cast<std::size_t>(i)] != '|') return false;
+    }
+    return true;
+}
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ') out += c;
+    }
+    return out;
+}
+
+// The evaluation removes spaces before it looks for "sc", so "s c" asks for a scale as well.
+bool AsksForScale(std::string_view entry) {
+    const std::string compact = WithoutSpaces(entry);
+    for (std::size_t i = 0; i + 1 < compact.size(); ++i) {
+        if ((compact[i] | 0x20) == 's' && (compact[i + 1] | 0x20) == 'c') return true;
+    }
+    return false;
+}
+
+void CheckWindows(std::string_view entry, std::string_view row) {
+    for (std::string_view low : LowNotes) {
+        for (int length : WindowLengths) {
+            const std::string window = WindowRow(row, low, length);
+            if (length <= 0 || row.empty()) {
+                if (!window.empty()) Fail("WindowRow of no row or no length must be empty", entry, window);
+            } else if (window.size() != static_cast<std::size_t>(CellWidth * length)) {
+                Fail("WindowRow must give 3 characters per cell", entry, window);
+            }
+        }
+    }
+}
+
+void CheckCatalogue(const ScaleCatalogue& catalogue) {
+    for (const std::string& line : catalogue.Lines()) {
+        if (line.find_first_of("\r\n") != std::string::npos) {
+            Fail("a catalogue line holds a line break", "", line);
+        }
+        if (!line.empty() && line.front() == '>') Fail("a comment line was not blanked", "", line);
+    }
+    const std::string_view lowered = catalogue.LoweredText();
+    for (char c : lowered) {
+        if (c >= 'A' && c <= 'Z') Fail("the searched text holds an upper-case letter", "", lowered.substr(0, 200));
+    }
+    if (!lowered.empty()) {
+        for (std::size_t offset : {std::size_t{0}, lowered.size() / 2, lowered.size() - 1}) {
+            if (catalogue.LineAt(offset) >= catalogue.Lines().size()) {
+                Fail("LineAt points past the last line", "", lowered.substr(0, 200));
+            }
+        }
+    }
+}
+
+void CheckEvaluation(const ScaleCatalogue& catalogue, std::string_view entry) {
+    const Evaluation evaluation = EvaluateChordText(catalogue, entry);
+    if (!AsksForScale(entry)) {
+        if (!IsWellFormedRow(evaluation.row)) Fail("a chord must give a well-formed row", entry, evaluation.row);
+        if (!evaluation.statuses.empty()) Fail("a chord made a scale look-up", entry, evaluation.statuses.front());
+    }
+    CheckWindows(entry, evaluation.row);
+}
+
+void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::string_view key) {
+    const ScaleLookup lookup = LookupScale(catalogue, key);
+    if (!lookup.stopHints) Fail("a look-up must stop the hints", entry, lookup.status);
+    if (lookup.status.rfind("Tonvista - ", 0) != 0) Fail("a status must start with the caption", entry, lookup.status);
+    // A pattern line may be anything; the row operations must still stay inside it.
+    const RootSplit split = SplitRoot(entry);
+    const std::string rotated = RotateRow(split.root, lookup.pattern);
+    CheckWindows(entry, rotated);
+    (void)OverlayRow(rotated, lookup.pattern);
+    (void)OverlayRow(lookup.pattern, FullIntervalRow);
+    (void)SetLabel(entry.substr(0, 2), lookup.pattern);
+    (void)ClearLabel(entry.substr(0, 2), lookup.pattern);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t newline = input.find('\n');
+    const std::string_view entry = input.substr(0, newline).substr(0, MaxEntryLength);
+    const std::string_view catalogueText =
+        newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
+
+    static const ScaleCatalogue sample = ScaleCatalogue::FromText(SampleCatalogueText);
+    static const ScaleCatalogue none;
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(catalogueText);
+    CheckCatalogue(catalogue);
+
+    for (const ScaleCatalogue* c : {&catalogue, &sample, &none}) {
+        CheckEvaluation(*c, entry);
+    }
+
+    const std::string suffix = SplitRoot(entry).rest;
+    for (std::string_view text : {entry, std::string_view(suffix)}) {
+        const IntervalRow parsed = ParseChordSuffix(text);
+        if (!IsWellFormedRow(parsed)) Fail("ParseChordSuffix must give a well-formed row", text, parsed);
+        CheckWindows(text, parsed);
+    }
+
+    // Up and Down in an entry field transpose the text, then evaluate it again.
+    for (int key : {KeyUp, KeyDown}) {
+        const std::string moved = TransposeText(entry, key);
+        CheckEvaluation(catalogue, moved);
+    }
+    if (TransposeText(entry, 13) != entry) Fail("another key must leave the text as it is", entry, TransposeText(entry, 13));
+
+    CheckLookup(catalogue, entry, entry);
+    CheckLookup(catalogue, entry, "sc" + std::string(entry));
+    CheckLookup(sample, entry, "sc" + std::string(suffix));
+    return 0;
+}
