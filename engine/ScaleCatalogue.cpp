@@ -1,1 +1,272 @@
 #include "engine/ScaleCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include <iconv.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tonvista {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+constexpr std::string_view kNamePrefix = "Tonvista - スケール名 : ";
+constexpr std::string_view kAskForName = "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
+constexpr std::string_view kUndefined = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        // Catalogues are mostly ASCII: step over it eight bytes at a time.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & 0x8080808080808080ULL) break;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int trailing;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the first trailing byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            trailing = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            trailing = 2;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            trailing = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p <= trailing) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (int i = 2; i <= trailing; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+        }
+        p += trailing + 1;
+    }
+    return true;
+}
+
+// A byte that is neither UTF-8 nor code page 932 becomes U+FFFD, so that a damaged file still
+// shows where it is damaged.
+std::string DecodeCp932(std::string_view text) {
+    std::string out;
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        // Without the converter the ASCII part of the file is still worth keeping.
+        for (char c : text) {
+            if (static_cast<unsigned char>(c) < 0x80)
+                out += c;
+            else
+                out += kReplacement;
+        }
+        return out;
+    }
+    const std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
+
+    out.resize(text.size() + text.size() / 2 + 16);
+    char* in = const_cast<char*>(text.data());  // iconv's signature; it does not write here
+    std::size_t inLeft = text.size();
+    std::size_t used = 0;
+    while (inLeft > 0) {
+        char* outPtr = out.data() + used;
+        std::size_t outLeft = out.size() - used;
+        const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        used = static_cast<std::size_t>(outPtr - out.data());
+        if (result != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) {
+            out.resize(out.size() * 2);
+            continue;
+        }
+        // EILSEQ, or EINVAL for a lead byte cut off at the end: skip one byte only, so that an
+        // ASCII byte after a stray lead byte (a line break, say) survives.
+        if (out.size() - used < kReplacement.size()) out.resize(out.size() * 2);
+        std::memcpy(out.data() + used, kReplacement.data(), kReplacement.size());
+        used += kReplacement.size();
+        ++in;
+        --inLeft;
+    }
+    out.resize(used);
+    return out;
+}
+
+// The first occurrence of a non-empty needle, or npos. Keys are short and the text is large, so
+// candidates are picked sixteen at a time by the needle's first and last byte, and only those are
+// compared in full.
+std::size_t FindFirst(std::string_view text, std::string_view needle) {
+    const std::size_t n = needle.size();
+    if (n == 0 || n > text.size()) return std::string_view::npos;
+    const char* const base = text.data();
+    const std::size_t lastStart = text.size() - n;  // the last position a match may start at
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(needle.front());
+    const __m128i last = _mm_set1_epi8(needle.back());
+    for (; i + 16 <= lastStart + 1; i += 16) {
+        const __m128i blockFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+        const __m128i blockLast =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + n - 1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(blockFirst, first), _mm_cmpeq_epi8(blockLast, last))));
+        while (mask != 0) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctz(mask));
+            if (std::memcmp(base + i + bit + 1, needle.data() + 1, n - 1) == 0) return i + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i <= lastStart; ++i) {
+        if (base[i] == needle.front() && std::memcmp(base + i + 1, needle.data() + 1, n - 1) == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+ScaleFileError::ScaleFileError(const std::string& fileName)
+    : std::runtime_error("ファイル " + fileName + " は開けません") {}
+
+ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
+    if (fileText.starts_with(kByteOrderMark)) fileText.remove_prefix(kByteOrderMark.size());
+    std::string decoded;
+    std::string_view text = fileText;
+    if (!IsValidUtf8(text)) {
+        decoded = DecodeCp932(text);
+        text = decoded;
+    }
+
+    // Count first so that every container is allocated once, at its final size: a large
+    // catalogue would otherwise hold up to twice its size in spare capacity.
+    std::size_t lineCount = 0;
+    std::size_t loneBreaks = 0;  // a lone CR or LF grows by one byte when written as CR LF
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++lineCount;
+            ++loneBreaks;
+        } else if (text[i] == '\r') {
+            ++lineCount;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            else
+                ++loneBreaks;
+        }
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lineCount;
+
+    ScaleCatalogue catalogue;
+    catalogue.lines_.reserve(lineCount);
+    catalogue.lineStarts_.reserve(lineCount);
+    catalogue.lowered_.resize(text.size() + loneBreaks);
+    char* lowered = catalogue.lowered_.data();
+    std::size_t written = 0;
+
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        std::string_view line = text.substr(pos, end - pos);
+        // A comment is blanked rather than removed: line numbers stay, and its text never
+        // matches a key.
+        if (line.starts_with('>')) line = {};
+
+        catalogue.lineStarts_.push_back(written);
+        catalogue.lines_.emplace_back(line);
+        for (char c : line) lowered[written++] = LowerAscii(c);
+
+        if (end == text.size()) break;
+        lowered[written++] = '\r';
+        lowered[written++] = '\n';
+        pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    catalogue.lowered_.resize(written);  // smaller than counted only where comments were blanked
+    return catalogue;
+}
+
+std::size_t ScaleCatalogue::LineAt(std::size_t offset) const {
+    const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
+    return next == lineStarts_.begin() ? 0 : static_cast<std::size_t>(next - lineStarts_.begin()) - 1;
+}
+
+ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (stream == nullptr) throw ScaleFileError(name);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(stream, std::fclose);
+
+    std::string content;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError) content.reserve(static_cast<std::size_t>(size));
+
+    // Reading to the end rather than to the reported size also serves files whose size the
+    // system does not know in advance; a directory opens on Linux and fails here.
+    std::array<char, 65536> chunk;
+    for (;;) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stream);
+        content.append(chunk.data(), got);
+        if (got < chunk.size()) break;
+    }
+    if (std::ferror(stream)) throw ScaleFileError(name);
+    return ScaleCatalogue::FromText(content);
+}
+
+ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
+    key = key.substr(0, key.find('/'));
+
+    // Keys are short; a long one is rare enough to pay for its own buffer.
+    std::array<char, 128> small;
+    std::string large;
+    char* lowered = small.data();
+    if (key.size() > small.size()) {
+        large.resize(key.size());
+        lowered = large.data();
+    }
+    std::transform(key.begin(), key.end(), lowered, LowerAscii);
+    const std::string_view k(lowered, key.size());
+
+    const std::vector<std::string>& lines = catalogue.Lines();
+    const std::size_t found = FindFirst(catalogue.LoweredText(), k);
+    const std::size_t nameLine = found == std::string_view::npos ? 0 : catalogue.LineAt(found);
+
+    ScaleLookup result;
+    result.stopHints = true;
+    if (nameLine + 1 < lines.size()) result.pattern = lines[nameLine + 1];
+    if (found == std::string_view::npos) {
+        result.status = kUndefined;
+    } else if (k == "sc") {
+        result.status = kAskForName;
+    } else {
+        const std::string& name = lines[nameLine];
+        result.status.reserve(kNamePrefix.size() + name.size());
+        result.status.append(kNamePrefix).append(name);
+    }
+    return result;
+}
+
+}  // namespace tonvista

@@ -1,1 +1,339 @@
+#include "engine/ScaleCatalogue.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tonvista {
+namespace {
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+using Lines = std::vector<std::string>;
+
+constexpr std::string_view kDorian     = "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |";
+constexpr std::string_view kMixolydian = "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |";
+constexpr std::string_view kSample =
+    ">sample\r\n"
+    "scDorian\r\n"
+    "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\r\n"
+    "scMixolydian\r\n"
+    "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |\r\n";
+
+constexpr std::string_view kAskForName = "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
+constexpr std::string_view kUndefined  = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+
+std::string Named(std::string_view nameLine) {
+    return "Tonvista - スケール名 : " + std::string(nameLine);
+}
+
+
+struct BreakCase {
+    std::string_view text;
+    Lines lines;
+    std::string_view lowered;
+};
+
+TEST(FromText, SplitsAtEveryKindOfLineBreak) {
+    const BreakCase cases[] = {
+        {"a\r\nb",          {"a", "b"},           "a\r\nb"},
+        {"a\nb",            {"a", "b"},           "a\r\nb"},
+        {"a\rb",            {"a", "b"},           "a\r\nb"},
+        {"a\r\nb\nc\rd",    {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd"},
+        {"a\nb\n",          {"a", "b"},           "a\r\nb\r\n"},
+        {"a\rb\r",          {"a", "b"},           "a\r\nb\r\n"},
+        {"a\r\nb\r\n",      {"a", "b"},           "a\r\nb\r\n"},
+        {"",                {},                   ""},
+        {"\n",              {""},                 "\r\n"},
+        {"\r\r\n",          {"", ""},             "\r\n\r\n"},  // a lone CR, then CR LF
+        {"\n\r",            {"", ""},             "\r\n\r\n"},  // LF CR is two breaks
+        {"a\n\nb",          {"a", "", "b"},       "a\r\n\r\nb"},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        const ScaleCatalogue catalogue = ScaleCatalogue::FromText(c.text);
+        EXPECT_EQ(catalogue.Lines(), c.lines);
+        EXPECT_EQ(catalogue.LoweredText(), c.lowered);
+    }
+}
+
+TEST(FromText, BlanksCommentLinesButKeepsTheirPlace) {
+    const ScaleCatalogue catalogue =
+        ScaleCatalogue::FromText(">sample\nscDorian\n >not a comment\n>\n>scX\nend");
+    EXPECT_EQ(catalogue.Lines(), (Lines{"", "scDorian", " >not a comment", "", "", "end"}));
+    EXPECT_EQ(catalogue.LoweredText(), "\r\nscdorian\r\n >not a comment\r\n\r\n\r\nend");
+}
+
+TEST(FromText, LowersOnlyAsciiLettersAndKeepsTheLinesAsTheyAre) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("ScDORIAN ドリアン ÄZ@[`{\n");
+    EXPECT_EQ(catalogue.Lines(), (Lines{"ScDORIAN ドリアン ÄZ@[`{"}));
+    EXPECT_EQ(catalogue.LoweredText(), "scdorian ドリアン Äz@[`{\r\n");
+}
+
+TEST(FromText, DropsTheByteOrderMark) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("\xEF\xBB\xBFscDorian\nrow");
+    EXPECT_EQ(catalogue.Lines(), (Lines{"scDorian", "row"}));
+    EXPECT_EQ(catalogue.LoweredText(), "scdorian\r\nrow");
+}
+
+struct DecodeCase {
+    const char* what;
+    std::string_view bytes;
+    Lines lines;
+};
+
+TEST(FromText, ReadsTextThatIsNotUtf8AsShiftJis) {
+    const DecodeCase cases[] = {
+        {"katakana",        "scDorian \x83h\x83\x8a\x83\x41\x83\x93\r\nrow", {"scDorian ドリアン", "row"}},
+        {"trail byte 0x5C", "\x83\x5C\\",                                    {"ソ\\"}},
+        {"half-width kana", "\xB1\xB2",                                      {"ｱｲ"}},
+        // Not a UTF-8 sequence, so the whole text is Shift-JIS, where both bytes are kana.
+        {"overlong UTF-8",  "\xC0\xAF",                                      {"ﾀｯ"}},
+        // A comment written in Shift-JIS is still a comment.
+        {"comment",         ">\x83h\nsc",                                    {"", "sc"}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScaleCatalogue::FromText(c.bytes).Lines(), c.lines);
+    }
+}
+
+TEST(FromText, ShowsBytesThatFitNoEncodingAsReplacementCharacters) {
+    const DecodeCase cases[] = {
+        {"undefined byte",         "sc\x80x\n\xFF",      {"sc\uFFFDx", "\uFFFD"}},
+        {"next to good Shift-JIS", "\x83h\xA0",          {"ド\uFFFD"}},
+        {"lead byte before a LF",  "a\x83\nb",           {"a\uFFFD", "b"}},
+        {"lead byte at the end",   "a\x83",              {"a\uFFFD"}},
+        {"after a byte-order mark", "\xEF\xBB\xBF\xFDx", {"\uFFFDx"}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ScaleCatalogue::FromText(c.bytes).Lines(), c.lines);
+    }
+}
+
+TEST(FromText, KeepsNulBytesAsOrdinaryCharacters) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("sc\0X\n\0\n"sv);
+    EXPECT_EQ(catalogue.Lines(), (Lines{"sc\0X"s, "\0"s}));
+    EXPECT_EQ(catalogue.LoweredText(), "sc\0x\r\n\0\r\n"sv);
+    EXPECT_EQ(LookupScale(catalogue, "SC\0x"sv).status, Named("sc\0X"s));
+}
+
+TEST(FromText, HoldsVeryLongLinesWhole) {
+    const std::string filler(100000, 'x');
+    const std::string text = filler + "scLong\n" + std::string(kDorian) + "\n" + filler;
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
+    ASSERT_EQ(catalogue.Lines().size(), 3u);
+    EXPECT_EQ(catalogue.Lines()[0].size(), 100006u);
+    EXPECT_EQ(catalogue.Lines()[2], filler);
+
+    const ScaleLookup lookup = LookupScale(catalogue, "SCLONG");
+    EXPECT_EQ(lookup.pattern, kDorian);
+    EXPECT_EQ(lookup.status, Named(filler + "scLong"));
+}
+
+
+TEST(LineAt, CountsTheLineBreakWithTheLineItEnds) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("ab\ncd\ref");
+    ASSERT_EQ(catalogue.LoweredText(), "ab\r\ncd\r\nef");
+    //                               a  b  CR LF c  d  CR LF e  f
+    constexpr std::size_t kLines[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2};
+    for (std::size_t offset = 0; offset < std::size(kLines); ++offset) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(catalogue.LineAt(offset), kLines[offset]);
+    }
+}
+
+
+struct LookupCase {
+    std::string_view key;
+    std::string_view pattern;
+    std::string status;
+};
+
+TEST(LookupScale, FindsTheSampleCatalogueScales) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(kSample);
+    const LookupCase cases[] = {
+        {"scDorian",     kDorian,     Named("scDorian")},
+        {"SCDORIAN",     kDorian,     Named("scDorian")},
+        {"scDor",        kDorian,     Named("scDorian")},
+        {"scDorian/Bb",  kDorian,     Named("scDorian")},
+        {"scDorian/",    kDorian,     Named("scDorian")},
+        {"scMixolydian", kMixolydian, Named("scMixolydian")},
+        {"ScMiXo/F#/G",  kMixolydian, Named("scMixolydian")},
+        {"sc",           kDorian,     std::string(kAskForName)},
+        {"SC/Bb",        kDorian,     std::string(kAskForName)},
+        // Not found: line 1 comes back, though it is a name and not a row.
+        {"scLydian",     "scDorian",  std::string(kUndefined)},
+        {"sample",       "scDorian",  std::string(kUndefined)},  // only in the blanked comment
+        {"",             "scDorian",  std::string(kUndefined)},
+        {"/Bb",          "scDorian",  std::string(kUndefined)},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.key)));
+        const ScaleLookup lookup = LookupScale(catalogue, c.key);
+        EXPECT_EQ(lookup.pattern, c.pattern);
+        EXPECT_EQ(lookup.status, c.status);
+        EXPECT_TRUE(lookup.stopHints);
+    }
+}
+
+TEST(LookupScale, TakesTheFirstOccurrenceEvenInsideALongerName) {
+    const ScaleCatalogue catalogue =
+        ScaleCatalogue::FromText("scDorianb2\nrow one\nscDorian\nrow two\n");
+    const ScaleLookup lookup = LookupScale(catalogue, "scDorian");
+    EXPECT_EQ(lookup.pattern, "row one");
+    EXPECT_EQ(lookup.status, Named("scDorianb2"));
+}
+
+TEST(LookupScale, ShowsTheNameLineWithItsCaseAndDescription) {
+    const ScaleCatalogue catalogue =
+        ScaleCatalogue::FromText("\nXX scDorian  ドリアン Dorian mode\n" + std::string(kDorian));
+    const ScaleLookup lookup = LookupScale(catalogue, "scdorian");
+    EXPECT_EQ(lookup.pattern, kDorian);
+    EXPECT_EQ(lookup.status, Named("XX scDorian  ドリアン Dorian mode"));
+}
+
+TEST(LookupScale, GivesAnEmptyPatternWhenNoLineFollows) {
+    const LookupCase cases[] = {
+        {"scEnd",   "", Named("scEnd")},            // the name line is the last line
+        {"scOther", "", std::string(kUndefined)},   // line 1 does not exist either
+    };
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("scEnd\n");
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        const ScaleLookup lookup = LookupScale(catalogue, c.key);
+        EXPECT_EQ(lookup.pattern, c.pattern);
+        EXPECT_EQ(lookup.status, c.status);
+    }
+}
+
+TEST(LookupScale, AnswersEveryKeyWithTheUndefinedStatusInAnEmptyCatalogue) {
+    for (std::string_view key : {"sc"sv, "scDorian"sv, ""sv}) {
+        SCOPED_TRACE(std::string(key));
+        const ScaleLookup lookup = LookupScale(ScaleCatalogue::FromText(""), key);
+        EXPECT_EQ(lookup.pattern, "");
+        EXPECT_EQ(lookup.status, kUndefined);
+        EXPECT_TRUE(lookup.stopHints);
+    }
+}
+
+TEST(LookupScale, ReadsRowsOfAnotherLengthAsTheyStand) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("scShort\np1|  |M2\nscLong\n" +
+                                                              std::string(kDorian) + "XX|");
+    EXPECT_EQ(LookupScale(catalogue, "scShort").pattern, "p1|  |M2");
+    EXPECT_EQ(LookupScale(catalogue, "scLong").pattern, std::string(kDorian) + "XX|");
+}
+
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "tonvista-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = name;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_ / "Scale.txt", std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path Write(std::string_view bytes) const {
+        const std::filesystem::path file = path_ / "Scale.txt";
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The message of the error the load throws, or "" when it loads.
+std::string LoadError(const std::filesystem::path& file) {
+    try {
+        LoadScaleCatalogue(file);
+    } catch (const ScaleFileError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Restores the working folder however the test leaves.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : before_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(before_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+};
+
+TEST(LoadScaleCatalogue, ReadsTheWholeFileAsBytes) {
+    const TempFolder folder;
+    const std::filesystem::path file =
+        folder.Write(">comment\r\nscDorian \x83h\x83\x8a\x83\x41\x83\x93\r\n" +
+                     std::string(kDorian) + "\r\nsc\0nul\r\n"s);
+    const ScaleCatalogue catalogue = LoadScaleCatalogue(file);
+    EXPECT_EQ(catalogue.Lines(), (Lines{"", "scDorian ドリアン", std::string(kDorian), "sc\0nul"s}));
+    EXPECT_EQ(LookupScale(catalogue, "scDorian").status, Named("scDorian ドリアン"));
+}
+
+TEST(LoadScaleCatalogue, ReadsScaleTxtInTheWorkingFolderByDefault) {
+    const TempFolder folder;
+    const WorkingFolder inside(folder.Path());
+    // The name as the program gave it, not made absolute.
+    EXPECT_EQ(LoadError("Scale.txt"), "ファイル Scale.txt は開けません");
+
+    folder.Write(kSample);
+    ScaleCatalogue catalogue;
+    EXPECT_NO_THROW(catalogue = LoadScaleCatalogue());
+    EXPECT_EQ(catalogue.Lines().size(), 5u);
+}
+
+TEST(LoadScaleCatalogue, ReportsAFileItCannotReadByTheNameItWasGiven) {
+    const TempFolder folder;
+    struct ErrorCase {
+        const char* what;
+        std::filesystem::path file;
+    };
+    const ErrorCase cases[] = {
+        {"missing",    folder.Path() / "Missing.txt"},
+        {"relative",   "no-such-folder/../Scale.txt"},
+        {"directory",  folder.Path()},
+        {"read fails", "/proc/self/mem"},  // opens, but reading offset 0 is refused
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LoadError(c.file), "ファイル " + c.file.string() + " は開けません");
+    }
+}
+
+TEST(LoadScaleCatalogue, ReportsAFileWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads the file whatever its mode";
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Write(kSample);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    EXPECT_EQ(LoadError(file), "ファイル " + file.string() + " は開けません");
+}
+
+}  // namespace
+}  // namespace tonvista
