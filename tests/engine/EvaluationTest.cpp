@@ -1,1 +1,138 @@
+#include "engine/Evaluation.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tonvista {
+namespace {
+
+constexpr std::string_view kSampleCatalogue =
+    ">sample\r\n"
+    "scDorian\r\n"
+    "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\r\n"
+    "scMixolydian\r\n"
+    "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |\r\n";
+
+constexpr const char* kAskForName = "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
+constexpr const char* kUndefined = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+constexpr const char* kFoundDorian = "Tonvista - スケール名 : scDorian";
+
+class EvaluateChordTextTest : public ::testing::Test {
+protected:
+    ScaleCatalogue sample = ScaleCatalogue::FromText(kSampleCatalogue);
+};
+
+struct EntryCase { const char* text; const char* row; };
+
+// Absolute rows: cell 0 is C.
+constexpr EntryCase kChordCases[] = {
+    {"",             "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
+    {"C",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
+    {"Dm7",          "m7|  |p1|  |  |m3|  |  |  |p5|  |  |"},
+    {"C7sus4",       "p1|  |  |  |  |p4|  |p5|  |  |m7|  |"},
+    {"F#m7",         "  |p5|  |  |m7|  |p1|  |  |m3|  |  |"},
+    {"Gbm7",         "  |p5|  |  |m7|  |p1|  |  |m3|  |  |"},
+    {"Cb",           "  |  |  |M3|  |  |p5|  |  |  |  |p1|"},   // C flat is B
+    {"Cb5",          "  |  |  |M3|  |  |p5|  |  |  |  |p1|"},
+    {"Ab(9,#11)",    "M3|  |tt|p5|  |  |  |  |p1|  |M2|  |"},
+    // slash and on-chords: every tone named from the bass
+    {"C/E",          "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
+    {"ConE",         "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
+    {"C on E",       "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
+    {"D/F#",         "  |  |m6|  |  |  |p1|  |  |m3|  |  |"},
+    {"D/Gb",         "  |  |m6|  |  |  |p1|  |  |m3|  |  |"},
+    {"G/Bb",         "  |  |M3|  |  |  |  |M6|  |  |p1|m2|"},   // the bass sounds though no chord tone
+    {"Dm7/G",        "p4|  |p5|  |  |m7|  |p1|  |M2|  |  |"},
+    {"C/",           "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
+    {"CmM7(b5,#9,b13)omit1/C", "p1|  |  |m3|  |  |tt|  |m6|  |  |M7|"},
+    // upper structures over a lower chord
+    {"Abm/G7",       "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|"},
+    {"E/Bb7",        "  |  |M3|  |tt|p5|  |  |m7|  |p1|m2|"},
+    {"E/Bb",         "  |  |  |  |tt|  |  |  |m7|  |p1|m2|"},
+    {"D/F#m",        "  |p5|m6|  |  |  |p1|  |  |m3|  |  |"},
+    // roots that read as C, and "on" that is not an on-chord
+    {"H7",           "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
+    {"Cdimon",       "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"},
+};
+
+TEST_F(EvaluateChordTextTest, TurnsChordsIntoAbsoluteRowsWithoutStatus) {
+    for (const auto& [text, row] : kChordCases) {
+        SCOPED_TRACE(text);
+        const Evaluation result = EvaluateChordText(sample, text);
+        EXPECT_EQ(result.row, row);
+        EXPECT_TRUE(result.statuses.empty());
+    }
+}
+
+struct ScaleCase {
+    const char* text;
+    const char* row;
+    std::vector<std::string> statuses;
+};
+
+TEST_F(EvaluateChordTextTest, LooksUpScalesAndReportsEachLookUp) {
+    const std::string modeGuide(ModeGuideRow);
+    const ScaleCase cases[] = {
+        {"DscDorian",    "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|", {kFoundDorian}},
+        {"Dsc dor",      "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|", {kFoundDorian}},
+        {"EscDorian/Bb", "  |m3|M3|  |tt|  |m6|M6|  |M7|p1|m2|", {kFoundDorian}},
+        {"Esc",          modeGuide.c_str(),                      {kAskForName}},
+        {"ESC",          modeGuide.c_str(),                      {kAskForName}},
+        {"C7/Dsc",       modeGuide.c_str(),                      {kAskForName}},
+        // "sc/G" is not a bare "sc": its key, cut to "sc", finds the first scale
+        {"Esc/G",        "  |tt|p5|  |M6|  |M7|p1|  |M2|  |M3|", {kAskForName}},
+        {"Dsc/F",        "p5|  |M6|  |M7|p1|  |M2|  |M3|  |tt|", {kAskForName}},
+        // a scale over a scale: two look-ups, reported in order
+        {"DscDorian/Dsc", modeGuide.c_str(),                     {kFoundDorian, kAskForName}},
+        // an unknown scale shows the catalogue's line 1, itself no row
+        {"CscLydian",    "scDorian|  |  |  |  |  |  |  |  |  |", {kUndefined}},
+        // a scale suffix keeps its "on"
+        {"CscIonian",    "scDorian|  |  |  |  |  |  |  |  |  |", {kUndefined}},
+    };
+    for (const auto& [text, row, statuses] : cases) {
+        SCOPED_TRACE(text);
+        const Evaluation result = EvaluateChordText(sample, text);
+        EXPECT_EQ(result.row, row);
+        EXPECT_EQ(result.statuses, statuses);
+    }
+}
+
+TEST(EvaluateChordText, AfterAFailedLoadEveryLookUpIsUndefined) {
+    // The window keeps its hidden field's design text when Scale.txt cannot be read.
+    const ScaleCatalogue memo = ScaleCatalogue::FromText("Memo1");
+    const Evaluation named = EvaluateChordText(memo, "DscDorian");
+    EXPECT_EQ(named.row, "");
+    EXPECT_EQ(named.statuses, std::vector<std::string>{kUndefined});
+    const Evaluation bare = EvaluateChordText(memo, "Dsc");
+    EXPECT_EQ(bare.row, ModeGuideRow);
+    EXPECT_EQ(bare.statuses, std::vector<std::string>{kUndefined});
+    // An upper structure over a scale without a row has no row either.
+    EXPECT_EQ(EvaluateChordText(memo, "C/DscDorian").row, "");
+    EXPECT_EQ(EvaluateChordText(memo, "DscDorian/C7").row, "p1|  |  |  |M3|  |  |p5|  |  |m7|  |");
+}
+
+TEST(EvaluateChordText, EveryChordTextGivesAWellFormedRow) {
+    const ScaleCatalogue none;
+    const char* texts[] = {"/", "//", "/#", "C/#b", "#", "b", "on", "Con", "C/on/on", "C/D/E/F",
+                           "Abm/G7/Bb", "C/Ebm7b5", "x/yb", "\t\n", "\xff\xfe/\x80"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string row = EvaluateChordText(none, text).row;
+        ASSERT_EQ(row.size(), 36u);
+        for (int i = 2; i < 36; i += 3) EXPECT_EQ(row[i], '|');
+    }
+}
+
+TEST(ApplyBass, RenamesSoundingCellsFromTheBass) {
+    const std::string gMajor = "  |  |p5|  |  |  |  |p1|  |  |  |M3|";
+    EXPECT_EQ(ApplyBass(gMajor, "/Bb"), "  |  |M3|  |  |  |  |M6|  |  |p1|m2|");
+    EXPECT_EQ(ApplyBass(gMajor, "/B"), "  |  |m3|  |  |  |  |m6|  |  |  |p1|");
+    EXPECT_EQ(ApplyBass(gMajor, "7"), gMajor);
+    EXPECT_EQ(ApplyBass(gMajor, "/"), gMajor);
+    EXPECT_EQ(ApplyBass("", "/E"), "");
+}
+
+}  // namespace
+}  // namespace tonvista
