@@ -66,6 +66,38 @@ bool IsWellFormedRow(std::string_view row) {
     return true;
 }
 
+// Whatever bytes a catalogue holds, its lines come out as UTF-8.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t more = 0;
+        char32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1, code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2, code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3, code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= more) return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const unsigned char t = static_cast<unsigned char>(text[i + k]);
+            if ((t & 0xC0) != 0x80) return false;
+            code = code << 6 | (t & 0x3F);
+        }
+        constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < smallest[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 std::string WithoutSpaces(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -106,6 +138,7 @@ void CheckCatalogue(const ScaleCatalogue& catalogue) {
             Fail("a catalogue line holds a line break", "", line);
         }
         if (!line.empty() && line.front() == '>') Fail("a comment line was not blanked", "", line);
+        if (!IsUtf8(line)) Fail("a catalogue line is not UTF-8", "", line);
     }
     const std::string_view lowered = catalogue.LoweredText();
     for (char c : lowered) {
@@ -122,6 +155,10 @@ void CheckCatalogue(const ScaleCatalogue& catalogue) {
 
 void CheckEvaluation(const ScaleCatalogue& catalogue, std::string_view entry) {
     const Evaluation evaluation = EvaluateChordText(catalogue, entry);
+    // A pattern line of another length is fitted to twelve cells; only "no pattern" stays empty.
+    if (!evaluation.row.empty() && evaluation.row.size() != static_cast<std::size_t>(RowLength)) {
+        Fail("a row must be empty or 36 characters", entry, evaluation.row);
+    }
     if (!AsksForScale(entry)) {
         if (!IsWellFormedRow(evaluation.row)) Fail("a chord must give a well-formed row", entry, evaluation.row);
         if (!evaluation.statuses.empty()) Fail("a chord made a scale look-up", entry, evaluation.statuses.front());
@@ -136,6 +173,9 @@ void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::s
     // A pattern line may be anything; the row operations must still stay inside it.
     const RootSplit split = SplitRoot(entry);
     const std::string rotated = RotateRow(split.root, lookup.pattern);
+    if (rotated.size() != (lookup.pattern.empty() ? 0 : static_cast<std::size_t>(RowLength))) {
+        Fail("RotateRow must fit a pattern to 36 characters", entry, rotated);
+    }
     CheckWindows(entry, rotated);
     (void)OverlayRow(rotated, lookup.pattern);
     (void)OverlayRow(lookup.pattern, FullIntervalRow);
