@@ -187,6 +187,22 @@ TEST(LookupScale, FindsTheSampleCatalogueScales) {
     }
 }
 
+// The key is searched a block of bytes at a time: it must be found at every offset from a block's
+// edge, right up to the end of the text, among near misses that share its first and last byte.
+TEST(LookupScale, FindsTheKeyAtAnyOffsetAmongNearMisses) {
+    for (std::size_t length = 4; length <= 100; ++length) {
+        for (std::size_t at = 0; at + 4 <= length; ++at) {
+            std::string line;
+            for (std::size_t i = 0; i < length; ++i) line += i % 2 ? 'b' : 's';
+            line.replace(at, 4, "SCAB");
+            SCOPED_TRACE(line);
+            const ScaleCatalogue catalogue = ScaleCatalogue::FromText("row 0\n" + line + "\nrow 2");
+            ASSERT_EQ(LookupScale(catalogue, "scab").pattern, "row 2");
+            ASSERT_EQ(LookupScale(catalogue, "scaX").status, kUndefined);
+        }
+    }
+}
+
 TEST(LookupScale, TakesTheFirstOccurrenceEvenInsideALongerName) {
     const ScaleCatalogue catalogue =
         ScaleCatalogue::FromText("scDorianb2\nrow one\nscDorian\nrow two\n");

@@ -1,0 +1,184 @@
+// Speed of the engine on what a keystroke costs, and of the catalogue on files far larger than
+// anyone writes by hand.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <iconv.h>
+#include <malloc.h>
+
+#include "engine/Evaluation.h"
+#include "engine/ScaleCatalogue.h"
+
+namespace tonvista {
+namespace {
+
+constexpr std::size_t MiB = 1 << 20;
+
+const ScaleCatalogue& Shipped() {
+    static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
+    return catalogue;
+}
+
+// What players type: triads, sevenths, tensions, slash chords, upper structures and scales.
+constexpr std::string_view kEntries[] = {
+    "C",           "Dm7",          "G7",             "CM7",
+    "F#m7b5",      "Bbdim7",       "Eaug",           "C7sus4",
+    "Am6",         "C69",          "Fadd9",          "Bb13",
+    "E7+5",        "Ab(9,#11)",    "G7(b9,b13)",     "D7(#9)",
+    "CmM7(b5,#9,b13)omit1",        "Ebmaj7",         "A7omit3",
+    "D/F#",        "C on E",       "G/B",            "Dm7/G",
+    "Abm/G7",      "E/Bb7",        "D/F#m",          "F#/C7",
+    "DscDorian",   "EscDorian/Bb", "Esc",            "GscMixolydian",
+    "AbscAltered", "CscLydianDominant",              "BbscBebopDominant",
+    "FscHirajoshi", "EscRyukyu",   "Dsc/F",
+};
+
+void BM_EvaluateChordText(benchmark::State& state) {
+    const ScaleCatalogue& catalogue = Shipped();
+    for (auto _ : state) {
+        for (std::string_view entry : kEntries) benchmark::DoNotOptimize(EvaluateChordText(catalogue, entry));
+    }
+    const auto entries = static_cast<double>(state.iterations() * std::size(kEntries));
+    state.SetItemsProcessed(static_cast<std::int64_t>(entries));
+    state.counters["ns_per_entry"] =
+        benchmark::Counter(entries / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EvaluateChordText);
+
+// Unique entries of the usual shape, each key as long as any other, so that none is the start of
+// another, until the text reaches the size asked for.
+std::string GeneratedCatalogue(std::size_t bytes, std::string* lastKey = nullptr) {
+    static constexpr std::string_view kRows[] = {
+        "p1|  |M2|  |M3|p4|  |p5|  |M6|  |M7|", "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |",
+        "p1|m2|  |m3|  |p4|  |p5|m6|  |m7|  |", "p1|  |M2|  |M3|  |tt|p5|  |M6|  |M7|",
+        "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |", "p1|  |M2|m3|  |p4|  |p5|m6|  |m7|  |",
+        "p1|m2|  |m3|  |p4|tt|  |m6|  |m7|  |",
+    };
+    std::string text = ">generated for the benchmark\n";
+    text.reserve(bytes + 128);
+    char key[32];
+    for (int i = 0; text.size() < bytes; ++i) {
+        std::snprintf(key, sizeof key, "scGenerated%07d", i);
+        text.append(key).append("  generated mode ").append(std::to_string(i % 7 + 1)).append("\n");
+        text.append(kRows[i % 7]).append("\n");
+        if (lastKey) *lastKey = key;
+    }
+    return text;
+}
+
+struct Generated {
+    ScaleCatalogue catalogue;
+    std::string lastKey;
+};
+
+const Generated& GeneratedOf(std::size_t bytes) {
+    static std::map<std::size_t, Generated> cache;
+    auto found = cache.find(bytes);
+    if (found == cache.end()) {
+        Generated generated;
+        generated.catalogue = ScaleCatalogue::FromText(GeneratedCatalogue(bytes, &generated.lastKey));
+        found = cache.emplace(bytes, std::move(generated)).first;
+    }
+    return found->second;
+}
+
+enum class Key { Last, Missing };
+
+void Lookup(benchmark::State& state, const ScaleCatalogue& catalogue, const std::string& key) {
+    for (auto _ : state) benchmark::DoNotOptimize(LookupScale(catalogue, key));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * catalogue.LoweredText().size()));
+    state.counters["catalogue_MiB"] = static_cast<double>(catalogue.LoweredText().size()) / MiB;
+}
+
+void BM_LookupScale_Shipped(benchmark::State& state, Key which) {
+    Lookup(state, Shipped(), which == Key::Last ? "scRyukyu" : "scNoSuchMode");
+}
+BENCHMARK_CAPTURE(BM_LookupScale_Shipped, last, Key::Last);
+BENCHMARK_CAPTURE(BM_LookupScale_Shipped, missing, Key::Missing);
+
+void BM_LookupScale_Generated(benchmark::State& state, std::size_t bytes, Key which) {
+    const Generated& generated = GeneratedOf(bytes);
+    Lookup(state, generated.catalogue, which == Key::Last ? generated.lastKey : "scNoSuchMode");
+}
+BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_last, 1 * MiB, Key::Last)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_missing, 1 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_last, 16 * MiB, Key::Last)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_missing, 16 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
+
+std::string ToShiftJis(const std::string& utf8) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    std::string out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* outPtr = out.data();
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A 16 MiB file, written once per run; the Shift-JIS one carries Japanese in every name line
+// so that the whole file goes through the converter.
+struct TempFiles : std::map<bool, std::filesystem::path> {
+    ~TempFiles() {
+        std::error_code ignored;
+        for (const auto& [shiftJis, file] : *this) std::filesystem::remove(file, ignored);
+    }
+};
+
+const std::filesystem::path& FileOf(bool shiftJis) {
+    static TempFiles files;
+    auto found = files.find(shiftJis);
+    if (found == files.end()) {
+        std::string text = GeneratedCatalogue(16 * MiB);
+        if (shiftJis) {
+            std::string japanese;
+            for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+                next = text.find('\n', at);
+                japanese.append(text, at, next - at);
+                if (text.compare(at, 2, "sc") == 0) japanese.append(" 旋法");
+                japanese += '\n';
+            }
+            text = ToShiftJis(japanese);
+        }
+        const auto file = std::filesystem::temp_directory_path() /
+                          (shiftJis ? "tonvista-bench-sjis.txt" : "tonvista-bench-utf8.txt");
+        std::ofstream(file, std::ios::binary) << text;
+        found = files.emplace(shiftJis, file).first;
+    }
+    return found->second;
+}
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;  // small blocks plus the large ones mapped on their own
+}
+
+void BM_LoadScaleCatalogue(benchmark::State& state, bool shiftJis) {
+    const std::filesystem::path& file = FileOf(shiftJis);
+    const auto fileBytes = static_cast<double>(std::filesystem::file_size(file));
+
+    const std::size_t before = HeapInUse();
+    double held;
+    {
+        const ScaleCatalogue catalogue = LoadScaleCatalogue(file);
+        held = static_cast<double>(HeapInUse() - before);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(LoadScaleCatalogue(file));
+
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
+    state.counters["file_MiB"] = fileBytes / MiB;
+    state.counters["held_MiB"] = held / MiB;
+    state.counters["held_per_file_byte"] = held / fileBytes;
+}
+BENCHMARK_CAPTURE(BM_LoadScaleCatalogue, 16MiB_utf8, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadScaleCatalogue, 16MiB_shift_jis, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tonvista
