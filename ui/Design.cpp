@@ -1,0 +1,148 @@
+// The window's design: every control with its name, place, size, colours, font and first content.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "ui/EntryField.h"
+#include "ui/TrackBar.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+constexpr int TypingLimit = 20;
+
+// The rows need a fixed pitch so that the cells of the three rows line up. The free IPA fonts share
+// the metrics of the Japanese system fonts that the design asks for.
+QFont FixedFont(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ProportionalFont(int pixels)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
+                QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backRole, back);
+    palette.setColor(textRole, text);
+    widget->setPalette(palette);
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   const QString& caption)
+{
+    auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
+    label->setFont(ProportionalFont(12));
+    SetColours(label, QPalette::Window, Qt::transparent, QPalette::WindowText, Qt::yellow);
+    return label;
+}
+
+QLabel* RowLabel(QWidget* parent, const char* name, int top, QColor back, QColor text,
+                 const QString& caption)
+{
+    auto* label = Place(new QLabel(caption, parent), name, 135, top, 361, 17);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(FixedFont(17, true));
+    label->setAutoFillBackground(true);
+    SetColours(label, QPalette::Window, back, QPalette::WindowText, text);
+    return label;
+}
+
+EntryField* Field(QWidget* parent, const char* name, int top, QColor back, const QString& text,
+                  const QString& accessibleName)
+{
+    auto* field = Place(new EntryField(parent), name, 9, top, 121, 20);
+    field->setText(text);
+    field->SetTypingLimit(TypingLimit);
+    field->setFont(ProportionalFont(12));
+    SetColours(field, QPalette::Base, back, QPalette::Text, Qt::white);
+    field->setAccessibleName(accessibleName);
+    return field;
+}
+
+// No tab stop: a slider takes the focus when clicked, and its arrow keys then move it by 1, its page
+// keys by 2.
+TrackBar* Slider(QWidget* parent, const char* name, int left, int width, int minimum, int maximum,
+                 int position, const QString& accessibleName)
+{
+    auto* slider = Place(new TrackBar(parent), name, left, 80, width, 9);
+    slider->setRange(minimum, maximum);
+    slider->setValue(position);
+    slider->setSingleStep(1);
+    slider->setPageStep(2);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    slider->setFocusPolicy(Qt::ClickFocus);
+    slider->setAccessibleName(accessibleName);
+    return slider;
+}
+
+}  // namespace
+
+// Created in tab order: ECh1 is the first control that can take the focus, then ECh2, then the log.
+void TForm1::CreateControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tonvista-"));
+    move(247, 163);
+    resize(DesignWidth, DesignHeight);
+    setAutoFillBackground(true);
+    SetColours(this, QPalette::Window, QColor(0, 1, 55), QPalette::WindowText, Qt::yellow);
+
+    Label3 = StaticText(this, "Label3", 10, 8, 29, 12, QStringLiteral("Name"));
+    Label1 = StaticText(this, "Label1", 132, 9, 46, 12, QStringLiteral("Tonvista"));
+
+    ECh1 = Field(this, "ECh1", 21, QColor(0, 128, 0), QString(), QStringLiteral("First chord"));
+    ECh2 = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"),
+                 QStringLiteral("Second chord"));
+
+    LCh1 = RowLabel(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
+                    QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
+    LCh2 = RowLabel(this, "LCh2", 41, QColor(16, 15, 21), QColor(192, 220, 192),
+                    QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));
+    LCh0 = RowLabel(this, "LCh0", 61, QColor(45, 39, 75), QColor(192, 192, 192),
+                    QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
+
+    Label4 = StaticText(this, "Label4", 12, 69, 70, 12, QStringLiteral("Length of Bar"));
+
+    TrBar_BarLength = Slider(this, "TrBar_BarLength", 0, 129, 1, 29, 12, QStringLiteral("Length of bar"));
+    TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
+
+    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 96, 489, 321);
+    MemoForBar->setFont(FixedFont(12));
+    SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
+    MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoForBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoForBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoForBar->setTabChangesFocus(true);
+    MemoForBar->setAccessibleName(QStringLiteral("History"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(7000);
+    Timer1->setProperty("Tag", 0);  // the hint counter
+}

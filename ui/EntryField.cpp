@@ -1,0 +1,187 @@
+#include "ui/EntryField.h"
+
+#include <algorithm>
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+struct KeyCode {
+    int qtKey;
+    int virtualKey;
+};
+
+// Qt key          virtual-key code
+constexpr KeyCode kKeyCodes[] = {
+    {Qt::Key_Backspace,  8},
+    {Qt::Key_Tab,        9},
+    {Qt::Key_Return,    13},
+    {Qt::Key_Enter,     13},
+    {Qt::Key_Shift,     16},
+    {Qt::Key_Control,   17},
+    {Qt::Key_Alt,       18},
+    {Qt::Key_Escape,    27},
+    {Qt::Key_Space,     32},
+    {Qt::Key_PageUp,    33},
+    {Qt::Key_PageDown,  34},
+    {Qt::Key_End,       35},
+    {Qt::Key_Home,      36},
+    {Qt::Key_Left,      37},
+    {Qt::Key_Up,        38},
+    {Qt::Key_Right,     39},
+    {Qt::Key_Down,      40},
+    {Qt::Key_Insert,    45},
+    {Qt::Key_Delete,    46},
+};
+
+// Keys that insert nothing in a single-line field although Qt gives them a text ("\r", "\x7f").
+bool CarriesCharacter(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !event->text().isEmpty();
+    }
+}
+
+// One character at a time, a surrogate pair counting as one, so that each character sees the text
+// and caret that its predecessors left.
+template <typename Each>
+void ForEachCharacter(const QString& text, Each each)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        each(text.mid(i, n));
+        i += n;
+    }
+}
+
+}  // namespace
+
+// Qt's own maximum length would cut the texts that the window sets; this refuses only what the user
+// adds past the limit, and leaves setText() alone.
+class TypingLimit final : public QValidator {
+public:
+    explicit TypingLimit(EntryField* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const int before = field_->lengthBeforeTyping_;
+        if (before < 0)
+            return Acceptable;
+        return input.size() <= std::max(field_->typingLimit_, before) ? Acceptable : Invalid;
+    }
+
+private:
+    EntryField* field_;
+};
+
+// Marks a stretch of the user's own editing, remembering the length the text had before it.
+class EntryField::Typing {
+public:
+    explicit Typing(EntryField* field) : field_(field), saved_(field->lengthBeforeTyping_)
+    {
+        field_->lengthBeforeTyping_ = int(field_->text().size());
+    }
+    ~Typing() { field_->lengthBeforeTyping_ = saved_; }
+    Typing(const Typing&) = delete;
+    Typing& operator=(const Typing&) = delete;
+
+private:
+    EntryField* field_;
+    int saved_;
+};
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new TypingLimit(this));
+}
+
+void EntryField::SetTypingLimit(int length)
+{
+    typingLimit_ = length;
+}
+
+int EntryField::VirtualKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;  // letters and digits share their codes with ASCII
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 112 + (qtKey - Qt::Key_F1);
+    for (const KeyCode& code : kKeyCodes)
+        if (code.qtKey == qtKey)
+            return code.virtualKey;
+    return 0;
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(VirtualKey(event->key()));
+
+    if (!CarriesCharacter(event)) {
+        Typing typing(this);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    ForEachCharacter(event->text(), [&](QString character) {
+        QChar key = character[0];
+        emit keyPress(key);
+        if (character.size() == 1)
+            character = key;
+        QKeyEvent one(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), character,
+                      event->isAutoRepeat());
+        Typing typing(this);
+        QLineEdit::keyPressEvent(&one);
+        event->setAccepted(one.isAccepted());
+    });
+}
+
+// An input method's committed text is typing too: its characters pass the key-press handlers one by
+// one. A pre-edit that is still being composed is not yet text and goes through untouched.
+void EntryField::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty() || event->replacementLength() != 0) {
+        Typing typing(this);
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    ForEachCharacter(event->commitString(), [&](QString character) {
+        QChar key = character[0];
+        emit keyPress(key);
+        if (character.size() == 1)
+            character = key;
+        QInputMethodEvent one;
+        one.setCommitString(character);
+        Typing typing(this);
+        QLineEdit::inputMethodEvent(&one);
+    });
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    Typing typing(this);
+    QLineEdit::inputMethodEvent(&rest);
+}
+
+// A middle click pastes the selection on X11.
+void EntryField::mouseReleaseEvent(QMouseEvent* event)
+{
+    Typing typing(this);
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::dropEvent(QDropEvent* event)
+{
+    Typing typing(this);
+    QLineEdit::dropEvent(event);
+}
+
+// The menu's Paste and Undo run while the menu is open.
+void EntryField::contextMenuEvent(QContextMenuEvent* event)
+{
+    Typing typing(this);
+    QLineEdit::contextMenuEvent(event);
+}

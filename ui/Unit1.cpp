@@ -1,0 +1,358 @@
+#include "ui/Unit1.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "engine/Evaluation.h"
+#include "ui/ActiveControl.h"
+#include "ui/EntryField.h"
+#include "ui/Hints.h"
+#include "ui/TrackBar.h"
+
+using namespace tonvista;
+
+namespace {
+
+constexpr std::string_view NoteNameRow = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
+constexpr std::string_view StartChordRow = "p1|  |  |  |  |p4|  |p5|  |  |m7|  |";  // C7sus4
+
+struct WidthBand {
+    int lastPosition;
+    int width;
+};
+
+// Each band's width just holds the rows at its largest bar length.
+// last position   outer width
+constexpr WidthBand kWidthBands[] = {
+    {12,  515},
+    {14,  574},
+    {20,  750},
+    {25,  899},
+    {29, 1015},
+};
+
+constexpr int HeightWithLog = 448;
+constexpr int HeightWithoutLog = 134;
+
+constexpr int KeyEnter = 13;
+constexpr int KeyDelete = 46;
+constexpr int KeyF3 = 114;
+
+const QString RootPrompt = QStringLiteral("Tonvista - A～Zキーでルート音を入力してください");
+const QString ChordPrompt1 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)");
+const QString ChordPrompt2 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)");
+const QString FirstCharacterError = QStringLiteral("Tonvista - [Error]1文字目はA～Zにしてください");
+const QString BarLengthPrompt = QStringLiteral("Tonvista - バーの長さの変更");
+const QString LowNotePrompt = QStringLiteral("Tonvista - 表示音域を左右にずらす");
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+// Characters before the caret, or before the selection when there is one.
+int Caret(const QLineEdit* field)
+{
+    return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+}
+
+// Where text first holds what, counting from 1; 0 when it does not hold it.
+int Position(const QString& text, QStringView what)
+{
+    return int(text.indexOf(what)) + 1;
+}
+
+QChar UpperAscii(QChar key)
+{
+    return key >= u'a' && key <= u'z' ? QChar(key.unicode() - u'a' + u'A') : key;
+}
+
+// A "3" typed for the sharp and a "B" for the flat of a note letter.
+QChar Accidental(QChar key)
+{
+    return key == u'3' ? QChar(u'#') : key == u'B' ? QChar(u'b') : key;
+}
+
+// Setting a field to the text it holds is no change: nothing runs and the caret stays.
+void SetText(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+// A row label is as wide as its text.
+void SetCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+int WidthForBarLength(int position)
+{
+    for (const WidthBand& band : kWidthBands)
+        if (position <= band.lastPosition)
+            return band.width;
+    return std::end(kWidthBands)[-1].width;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), Catalogue(ScaleCatalogue::FromText("Memo1"))
+{
+    CreateControls();
+    ConnectEvents();
+    FormCreate();
+}
+
+void TForm1::ConnectEvents()
+{
+    connect(TrBar_BarLength, &TrackBar::changed, this, &TForm1::TrBar_BarLengthChange);
+    connect(TrBar_LowNote, &TrackBar::changed, this, &TForm1::TrBar_LowNoteChange);
+
+    connect(ECh1, &QLineEdit::textChanged, this, [this] { ECh1Change(ECh1); });
+    connect(ECh2, &QLineEdit::textChanged, this, [this] { ECh1Change(ECh2); });
+    connect(ECh1, &EntryField::keyDown, this, &TForm1::ECh1KeyDown);
+    connect(ECh2, &EntryField::keyDown, this, &TForm1::ECh2KeyDown);
+    connect(ECh1, &EntryField::keyPress, this, &TForm1::ECh1KeyPress);
+    connect(ECh2, &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    activeControl_ = new ActiveControl(this);
+    connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
+}
+
+// The controls' OnExit and OnEnter, in that order, when the focus moves within the window.
+void TForm1::ActiveControlChanged(QWidget* left, QWidget* entered)
+{
+    if (left == ECh1 || left == ECh2)
+        ECh1Exit(left);
+
+    if (entered == ECh1 || entered == ECh2)
+        ECh1Enter(entered);
+    else if (entered == TrBar_BarLength)
+        TrBar_BarLengthEnter();
+    else if (entered == TrBar_LowNote)
+        TrBar_LowNoteEnter();
+}
+
+void TForm1::FormCreate()
+{
+    Rows = {IntervalRow(NoteNameRow), IntervalRow(BlankRow), IntervalRow(StartChordRow)};
+    BarLength = TrBar_BarLength->value();
+    LowNote = std::to_string(TrBar_LowNote->value());
+    try {
+        Catalogue = LoadScaleCatalogue();
+    } catch (const ScaleFileError& error) {
+        // The rows keep their design captions and every scale look-up reports an undefined scale.
+        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), Q(error.what()) + u'.');
+        return;
+    }
+    RangeChange();
+}
+
+void TForm1::RangeChange()
+{
+    for (int i = 0; i < 3; ++i)
+        if (auto* label = findChild<QLabel*>(QStringLiteral("LCh%1").arg(i)))
+            SetCaption(label, Q(WindowRow(Rows[i], LowNote, BarLength)));
+}
+
+void TForm1::TrBar_BarLengthChange()
+{
+    BarLength = TrBar_BarLength->value();
+    RangeChange();
+    SetOuterWidth(WidthForBarLength(BarLength));
+}
+
+// One step to the right starts the display a semitone lower: position 0 gives "" (C), 1 gives "B".
+void TForm1::TrBar_LowNoteChange()
+{
+    LowNote = NoteName(12 - TrBar_LowNote->value());
+    RangeChange();
+}
+
+void TForm1::TrBar_BarLengthEnter()
+{
+    ShowStatus(BarLengthPrompt);
+}
+
+void TForm1::TrBar_LowNoteEnter()
+{
+    ShowStatus(LowNotePrompt);
+}
+
+void TForm1::ShowStatus(const QString& text)
+{
+    // A lone "[*]" would be taken for the window-modified mark and vanish from the caption.
+    setWindowTitle(QString(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+// Starting a running rotation does not restart its seven seconds.
+void TForm1::StartHints()
+{
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+// The counter keeps its value: started again, the rotation goes on with the next hint.
+void TForm1::StopHints()
+{
+    Timer1->stop();
+}
+
+// The first tick leaves the caption alone; hint 13 shows on two ticks and then the rotation ends.
+void TForm1::Timer1Timer()
+{
+    int counter = Timer1->property("Tag").toInt() + 1;
+    if (counter >= 2)
+        ShowStatus(HintCaptions[std::min(counter - 1, 13) - 1].toString());
+    if (counter > 14) {
+        counter = 0;
+        StopHints();
+    }
+    Timer1->setProperty("Tag", counter);
+}
+
+void TForm1::BChXClick(QObject* sender)
+{
+    if (sender == nullptr)
+        return;
+    const QString n = sender->objectName().mid(3, 1);
+    auto* field = findChild<QLineEdit*>(QStringLiteral("ECh") + n);
+    if (field == nullptr)
+        return;
+    const int row = n.toInt();
+
+    const QString text = field->text();
+    const QChar first = text.isEmpty() ? QChar() : UpperAscii(text.front());
+    if (first >= u'A' && first <= u'G') {
+        Evaluation evaluation = EvaluateChordText(Catalogue, S(text));
+        Rows[row] = std::move(evaluation.row);
+        for (const std::string& status : evaluation.statuses) {
+            ShowStatus(Q(status));
+            StopHints();
+        }
+    } else {
+        ShowStatus(FirstCharacterError);
+        Rows[row] = BlankRow;
+    }
+    RangeChange();
+}
+
+void TForm1::ECh1Change(QObject* sender)
+{
+    BChXClick(sender);
+}
+
+void TForm1::ECh1Enter(QObject*)
+{
+    ShowStatus(RootPrompt);
+}
+
+void TForm1::ECh1Exit(QObject*)
+{
+    StopHints();
+}
+
+void TForm1::ECh1KeyDown(int key)
+{
+    if (key == KeyF3) {
+        if (MemoForBar->isHidden()) {
+            SetOuterHeight(HeightWithLog);
+            MemoForBar->show();
+        } else {
+            ECh1->setFocus();
+            SetOuterHeight(HeightWithoutLog);
+            MemoForBar->hide();
+        }
+    }
+    if (key == KeyDelete)
+        SetText(ECh1, QString());
+    if (key == KeyEnter) {
+        MemoForBar->appendPlainText(ECh1->text());
+        MemoForBar->appendPlainText(LCh1->text());
+        ECh2->setFocus(Qt::TabFocusReason);
+    }
+    SetText(ECh1, Q(TransposeText(S(ECh1->text()), key)));
+}
+
+void TForm1::ECh2KeyDown(int key)
+{
+    if (key == KeyDelete)
+        SetText(ECh2, QString());
+    if (key == KeyEnter) {
+        MemoForBar->appendPlainText(ECh2->text());
+        MemoForBar->appendPlainText(LCh2->text());
+        ECh1->setFocus(Qt::TabFocusReason);
+    }
+    SetText(ECh2, Q(TransposeText(S(ECh2->text()), key)));
+}
+
+void TForm1::ECh1KeyPress(QChar& key)
+{
+    ApplyKeyRules(ECh1, key, ChordPrompt1);
+}
+
+void TForm1::ECh2KeyPress(QChar& key)
+{
+    ApplyKeyRules(ECh2, key, ChordPrompt2);
+}
+
+// The text and caret are those before the key is inserted, read again after the "on" rule, which
+// changes both: the "on" turns into "/" only when the key after it is typed.
+void TForm1::ApplyKeyRules(QLineEdit* field, QChar& key, const QString& prompt)
+{
+    QString text = field->text();
+    if (Position(text, u"sc") != 0 && Caret(field) == Position(text, u"sc") + 1)
+        key = UpperAscii(key);  // the scale name's first letter: "Dsc" and "d" give "DscD"
+
+    text = field->text();
+    if (text.contains(u"on") && !text.contains(u"sc")) {
+        text.replace(text.indexOf(u"on"), 2, u'/');
+        SetText(field, text);
+        field->setCursorPosition(int(text.size()));
+    }
+
+    text = field->text();
+    const int caret = Caret(field);
+    if (caret == 0) {
+        key = UpperAscii(key);  // the root, and a Backspace here shows the prompt all the same
+        ShowStatus(prompt);
+        StartHints();
+    }
+    if (caret == 1)
+        key = Accidental(key);
+    if (Position(text, u"/") != 0 && caret == Position(text, u"/"))
+        key = UpperAscii(key);  // the bass letter
+    if (Position(text, u"/") != 0 && caret == Position(text, u"/") + 1)
+        key = Accidental(key);
+}
+
+// Widths and heights are those of the whole window, frame included, whatever the frame's size.
+void TForm1::SetOuterWidth(int width)
+{
+    resize(width - (frameGeometry().width() - geometry().width()), height());
+}
+
+void TForm1::SetOuterHeight(int height)
+{
+    resize(width(), height - (frameGeometry().height() - geometry().height()));
+}
+
+// The design size includes the frame, which the window system only reports once the window is up.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !designSizeFitted_) {
+        designSizeFitted_ = true;
+        if (frameGeometry().size() != geometry().size() && size() == QSize(DesignWidth, DesignHeight)) {
+            SetOuterWidth(DesignWidth);
+            SetOuterHeight(DesignHeight);
+        }
+    }
+}
