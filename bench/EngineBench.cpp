@@ -46,8 +46,8 @@ void BM_EvaluateChordText(benchmark::State& state) {
     }
     const auto entries = static_cast<double>(state.iterations() * std::size(kEntries));
     state.SetItemsProcessed(static_cast<std::int64_t>(entries));
-    state.counters["ns_per_entry"] =
-        benchmark::Counter(entries / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_entry"] =
+        benchmark::Counter(entries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EvaluateChordText);
 

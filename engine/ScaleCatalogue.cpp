@@ -240,7 +240,37 @@ ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
         pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     catalogue.lowered_.resize(written);  // smaller than counted only where comments were blanked
+    catalogue.IndexKeyStarts();
     return catalogue;
+}
+
+void ScaleCatalogue::IndexKeyStarts() {
+    // One "sc" in 32 bytes is about where a walk of the offsets costs as much as a scan; past
+    // that the offsets would also cost memory for nothing.
+    const std::string_view text = lowered_;
+    const std::size_t most = text.size() / 32;
+    keyStartsKept_ = text.size() <= UINT32_MAX;
+    for (std::size_t at = text.find("sc"); keyStartsKept_ && at != std::string_view::npos;
+         at = text.find("sc", at + 1)) {
+        keyStartsKept_ = keyStarts_.size() < most;
+        keyStarts_.push_back(static_cast<std::uint32_t>(at));
+    }
+    if (!keyStartsKept_) keyStarts_.clear();
+    keyStarts_.shrink_to_fit();
+}
+
+std::size_t ScaleCatalogue::FindKey(std::string_view key) const {
+    if (!keyStartsKept_ || !key.starts_with("sc")) return FindFirst(lowered_, key);
+    const std::size_t n = key.size();
+    const char* const text = lowered_.data();
+    for (const std::uint32_t at : keyStarts_) {
+        if (at + n > lowered_.size()) break;  // ascending: the later ones fit less
+        // Generated names share long beginnings; the last byte tells them apart sooner.
+        if (text[at + n - 1] == key.back() &&
+            std::memcmp(text + at + 2, key.data() + 2, n - 2) == 0)
+            return at;
+    }
+    return std::string_view::npos;
 }
 
 std::size_t ScaleCatalogue::LineAt(std::size_t offset) const {
@@ -286,7 +316,7 @@ ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
     const std::string_view k(lowered, key.size());
 
     const std::vector<std::string>& lines = catalogue.Lines();
-    const std::size_t found = FindFirst(catalogue.LoweredText(), k);
+    const std::size_t found = catalogue.FindKey(k);
     const std::size_t nameLine = found == std::string_view::npos ? 0 : catalogue.LineAt(found);
 
     ScaleLookup result;

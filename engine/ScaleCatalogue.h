@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/IntervalRow.h"
 
 namespace tonvista {
+
+struct ScaleLookup;
 
 // The file could not be opened: missing, unreadable or a directory.
 // what() == "ファイル Scale.txt は開けません", with the file name as it was given.
@@ -38,9 +41,17 @@ public:
     std::size_t LineAt(std::size_t offset) const;
 
 private:
+    friend ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key);
+    std::size_t FindKey(std::string_view loweredKey) const;
+    void IndexKeyStarts();
+
     std::vector<std::string> lines_;
     std::string lowered_;
     std::vector<std::size_t> lineStarts_;  // offset of each line in lowered_
+    // Every key starts with "sc": where the catalogue holds few of them, walking their offsets in
+    // lowered_ beats scanning the whole text. Not kept (keyStartsKept_ false) where they are many.
+    std::vector<std::uint32_t> keyStarts_;
+    bool keyStartsKept_ = false;
 };
 
 // LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot.

@@ -187,18 +187,37 @@ TEST(LookupScale, FindsTheSampleCatalogueScales) {
     }
 }
 
-// The key is searched a block of bytes at a time: it must be found at every offset from a block's
-// edge, right up to the end of the text, among near misses that share its first and last byte.
-TEST(LookupScale, FindsTheKeyAtAnyOffsetAmongNearMisses) {
-    for (std::size_t length = 4; length <= 100; ++length) {
-        for (std::size_t at = 0; at + 4 <= length; ++at) {
-            std::string line;
-            for (std::size_t i = 0; i < length; ++i) line += i % 2 ? 'b' : 's';
-            line.replace(at, 4, "SCAB");
-            SCOPED_TRACE(line);
-            const ScaleCatalogue catalogue = ScaleCatalogue::FromText("row 0\n" + line + "\nrow 2");
-            ASSERT_EQ(LookupScale(catalogue, "scab").pattern, "row 2");
-            ASSERT_EQ(LookupScale(catalogue, "scaX").status, kUndefined);
+// The text is scanned a block of bytes at a time, or only at the places that hold "sc" where they
+// are few: either way a key is found at every offset from a block's edge up to the very end of the
+// text, among near misses that share its first and last byte.
+TEST(LookupScale, FindsTheKeyAtAnyOffsetUpToTheEndOfTheText) {
+    struct SearchCase {
+        const char* what;
+        std::string_view filler;
+        std::string_view key;
+    };
+    constexpr SearchCase kCases[] = {
+        {"near misses",     "sb", "sxab"},
+        {"few key starts",  "sb", "scab"},
+        {"many key starts", "sc", "scab"},
+    };
+    for (const SearchCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::string missing(c.key);
+        missing.back() = 'X';
+        std::string upper(c.key);
+        for (char& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
+        for (std::size_t length = c.key.size(); length <= 100; ++length) {
+            for (std::size_t at = 0; at + c.key.size() <= length; ++at) {
+                std::string line;
+                while (line.size() < length) line += c.filler;
+                line.resize(length);
+                line.replace(at, c.key.size(), upper);
+                SCOPED_TRACE(line);
+                const ScaleCatalogue catalogue = ScaleCatalogue::FromText("row 0\n" + line);
+                ASSERT_EQ(LookupScale(catalogue, c.key).status, Named(line));
+                ASSERT_EQ(LookupScale(catalogue, missing).status, kUndefined);
+            }
         }
     }
 }
