@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +35,6 @@ constexpr std::string_view kUndefined  = "Tonvista - [エラー]未定義のス�
 std::string Named(std::string_view nameLine) {
     return "Tonvista - スケール名 : " + std::string(nameLine);
 }
-
 
 struct BreakCase {
     std::string_view text;
@@ -109,11 +108,11 @@ TEST(FromText, ReadsTextThatIsNotUtf8AsShiftJis) {
 
 TEST(FromText, ShowsBytesThatFitNoEncodingAsReplacementCharacters) {
     const DecodeCase cases[] = {
-        {"undefined byte",         "sc\x80x\n\xFF",      {"sc\uFFFDx", "\uFFFD"}},
-        {"next to good Shift-JIS", "\x83h\xA0",          {"ド\uFFFD"}},
-        {"lead byte before a LF",  "a\x83\nb",           {"a\uFFFD", "b"}},
-        {"lead byte at the end",   "a\x83",              {"a\uFFFD"}},
-        {"after a byte-order mark", "\xEF\xBB\xBF\xFDx", {"\uFFFDx"}},
+        {"undefined byte",          "sc\x80x\n\xFF",      {"sc\uFFFDx", "\uFFFD"}},
+        {"next to good Shift-JIS",  "\x83h\xA0",          {"ド\uFFFD"}},
+        {"lead byte before a LF",   "a\x83\nb",           {"a\uFFFD", "b"}},
+        {"lead byte at the end",    "a\x83",              {"a\uFFFD"}},
+        {"after a byte-order mark", "\xEF\xBB\xBF\xFDx",  {"\uFFFDx"}},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +140,6 @@ TEST(FromText, HoldsVeryLongLinesWhole) {
     EXPECT_EQ(lookup.status, Named(filler + "scLong"));
 }
 
-
 TEST(LineAt, CountsTheLineBreakWithTheLineItEnds) {
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("ab\ncd\ref");
     ASSERT_EQ(catalogue.LoweredText(), "ab\r\ncd\r\nef");
@@ -152,7 +150,6 @@ TEST(LineAt, CountsTheLineBreakWithTheLineItEnds) {
         EXPECT_EQ(catalogue.LineAt(offset), kLines[offset]);
     }
 }
-
 
 struct LookupCase {
     std::string_view key;
@@ -268,7 +265,6 @@ TEST(LookupScale, ReadsRowsOfAnotherLengthAsTheyStand) {
     EXPECT_EQ(LookupScale(catalogue, "scShort").pattern, "p1|  |M2");
     EXPECT_EQ(LookupScale(catalogue, "scLong").pattern, std::string(kDorian) + "XX|");
 }
-
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
