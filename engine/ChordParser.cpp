@@ -1,6 +1,9 @@
 #include "engine/ChordParser.h"
 
-#include <bitset>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/Row.h"
@@ -34,8 +37,21 @@ constexpr Tension kTensions[] = {
     {"b13",   m6},   // flat thirteenth
 };
 
-// The working text of the parser. It remembers which characters it holds, so that the many tests
-// for texts that a chord symbol does not contain cost next to nothing.
+// The first index of part in text at or after from, or npos. Chord symbols are a few characters
+// long: a plain loop beats a call into the C library's searches.
+std::size_t Find(std::string_view text, std::string_view part, std::size_t from = 0) {
+    if (part.size() > text.size()) return std::string_view::npos;
+    for (std::size_t at = from; at + part.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < part.size() && text[at + i] == part[i]) ++i;
+        if (i == part.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
+// The working text of the parser. It keeps a small fingerprint of the characters and of the pairs of
+// neighbouring characters it holds, so that the many tests for texts that a chord symbol does not
+// contain are answered without a search.
 class Suffix {
 public:
     explicit Suffix(std::string_view text) : text_(text) { Index(); }
@@ -44,46 +60,82 @@ public:
     std::string_view Text() const { return text_; }
 
     bool Contains(std::string_view part) const {
-        return present_[static_cast<unsigned char>(part.front())] && text_.find(part) != std::string::npos;
+        return MayHold(part) && Find(text_, part) != std::string_view::npos;
     }
 
-    void CutBefore(char c) {
-        const auto at = text_.find(c);
-        if (at != std::string::npos) text_.resize(at);
-    }
+    // Cutting leaves the fingerprint a superset of what the text holds, which is all it promises.
+    void CutBefore(char c) { text_.erase(std::find(text_.begin(), text_.end(), c), text_.end()); }
 
-    void SetFront(char c) { text_.front() = c; Index(); }
+    void SetFront(char c) {
+        text_.front() = c;
+        Index();
+    }
 
     void ReplaceAll(char from, char to) {
-        if (!present_[static_cast<unsigned char>(from)]) return;
-        for (char& c : text_)
-            if (c == from) c = to;
+        if (!MayHold(std::string_view(&from, 1))) return;
+        std::replace(text_.begin(), text_.end(), from, to);
         Index();
     }
 
     // Left to right, non-overlapping, without rescanning what was put in.
     void ReplaceAll(std::string_view from, std::string_view to) {
-        if (!Contains(from)) return;
-        std::string out;
-        out.reserve(text_.size() + text_.size() / from.size() * to.size());
-        std::size_t done = 0;
-        for (auto at = text_.find(from); at != std::string::npos; at = text_.find(from, done)) {
-            out.append(text_, done, at - done).append(to);
-            done = at + from.size();
-        }
-        out.append(text_, done);
-        text_ = std::move(out);
-        Index();
+        if (MayHold(from)) ReplaceFound(from, to);
     }
 
 private:
+    void ReplaceFound(std::string_view from, std::string_view to) {
+        auto at = Find(text_, from);
+        if (at == std::string_view::npos) return;
+        // Chord symbols are short: the result is put together on the stack and copied once.
+        std::array<char, 128> local;
+        std::string spill;
+        const bool fits = text_.size() * 2 <= local.size();
+        if (!fits) spill.reserve(text_.size() * 2);
+        std::size_t length = 0;
+        const auto put = [&](std::string_view part) {
+            if (fits) {
+                for (char c : part) local[length++] = c;
+            } else {
+                spill.append(part);
+            }
+        };
+        std::size_t done = 0;
+        for (; at != std::string_view::npos; at = Find(text_, from, done)) {
+            put(std::string_view(text_).substr(done, at - done));
+            put(to);
+            done = at + from.size();
+        }
+        put(std::string_view(text_).substr(done));
+        if (fits)
+            text_.assign(local.data(), length);
+        else
+            text_.swap(spill);
+        Index();
+    }
+
+    static unsigned PairBit(char a, char b) {
+        return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % 64u;
+    }
+
+    // False only when part is surely absent.
+    bool MayHold(std::string_view part) const {
+        if (part.size() >= 2) return pairs_ >> PairBit(part[0], part[1]) & 1u;
+        const auto u = static_cast<unsigned char>(part[0]);
+        return chars_[u / 64] >> (u % 64) & 1u;
+    }
+
     void Index() {
-        present_.reset();
-        for (char c : text_) present_.set(static_cast<unsigned char>(c));
+        chars_[0] = chars_[1] = chars_[2] = chars_[3] = pairs_ = 0;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const auto u = static_cast<unsigned char>(text_[i]);
+            chars_[u / 64] |= std::uint64_t{1} << (u % 64);
+            if (i + 1 < text_.size()) pairs_ |= std::uint64_t{1} << PairBit(text_[i], text_[i + 1]);
+        }
     }
 
     std::string text_;
-    std::bitset<256> present_;
+    std::uint64_t chars_[4] = {};
+    std::uint64_t pairs_ = 0;
 };
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -134,17 +186,21 @@ Row ParseSuffix(std::string_view suffix) {
     else if (s.Contains("7"))
         row.Set(m7);
 
-    // Mark the natural tensions, so that "9" and "b9", "11" and "#11" can be told apart; "b13" goes
-    // through "bn13" back to "b13".
-    s.ReplaceAll("9", "n9");
-    s.ReplaceAll("11", "n11");
-    s.ReplaceAll("13", "n13");
-    s.ReplaceAll("#n", "#");
-    s.ReplaceAll("bn", "b");
+    // Every tension is written with a 9 or a 1. Without one there is nothing to mark or find, and
+    // dropping an "n" after "#" or "b" could not make or break "dim", "aug" or "omit".
+    if (s.Contains("9") || s.Contains("1")) {
+        // Mark the natural tensions, so that "9" and "b9", "11" and "#11" can be told apart; "b13"
+        // goes through "bn13" back to "b13".
+        s.ReplaceAll("9", "n9");
+        s.ReplaceAll("11", "n11");
+        s.ReplaceAll("13", "n13");
+        s.ReplaceAll("#n", "#");
+        s.ReplaceAll("bn", "b");
 
-    // Tensions only add: "7(#9)" keeps its major third beside the m3 of the sharp ninth.
-    for (const auto& [mark, label] : kTensions)
-        if (s.Contains(mark)) row.Set(label);
+        // Tensions only add: "7(#9)" keeps its major third beside the m3 of the sharp ninth.
+        for (const auto& [mark, label] : kTensions)
+            if (s.Contains(mark)) row.Set(label);
+    }
 
     // "dim" and "aug" stand for whole chords and drop whatever was read so far; a text with both is aug.
     if (s.Contains("dim")) row = Row(Dim7Row);

@@ -16,10 +16,12 @@ bool IsAccidental(char c) { return c == 'b' || c == '#'; }
 // The character at index i, or '\0' past the end.
 char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-std::string WithoutSpaces(std::string_view text) {
-    std::string out(text);
-    out.erase(std::remove(out.begin(), out.end(), ' '), out.end());
-    return out;
+// The text without its spaces, copied into holder only when there is a space to drop.
+std::string_view WithoutSpaces(std::string_view text, std::string& holder) {
+    if (std::find(text.begin(), text.end(), ' ') == text.end()) return text;
+    holder.assign(text);
+    holder.erase(std::remove(holder.begin(), holder.end(), ' '), holder.end());
+    return holder;
 }
 
 // "sc" in any letter case opens a scale request.
@@ -61,10 +63,10 @@ Row ApplyBassTo(Row row, std::string_view suffix) {
     return row;
 }
 
-Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view rawRoot,
-                             std::string_view rawSuffix, std::vector<std::string>& statuses) {
-    const std::string root = WithoutSpaces(rawRoot);
-    std::string suffix = WithoutSpaces(rawSuffix);
+// Root and suffix come without spaces.
+Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view root,
+                             std::string_view suffix, std::vector<std::string>& statuses) {
+    std::string suffixHolder;
     Row row;
     if (StartsWithSc(suffix)) {
         // A scale keeps its "on": "scIonian" must survive.
@@ -72,7 +74,10 @@ Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view r
         statuses.push_back(std::move(scale.status));
         row = Row(scale.pattern);
     } else {
-        if (suffix.find("on") != std::string::npos) suffix = OnToSlash(suffix);
+        if (suffix.find("on") != std::string_view::npos) {
+            suffixHolder = OnToSlash(suffix);
+            suffix = suffixHolder;
+        }
         row = detail::ParseSuffix(suffix);
     }
     row = ApplyBassTo(row.Rotated(NoteIndex(root)), suffix);
@@ -81,6 +86,7 @@ Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view r
     return row;
 }
 
+// The text comes without spaces.
 Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
                      std::vector<std::string>& statuses) {
     // The root is one letter, or a letter and its accidental.
@@ -98,13 +104,14 @@ bool IsLowerChord(std::string_view text, std::size_t slash) {
 }  // namespace
 
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
-    const std::string entry = WithoutSpaces(text);
+    std::string holder;
+    const std::string_view entry = WithoutSpaces(text, holder);
     Evaluation out;
     // The whole entry, slash part included: what follows the slash acts as the bass.
     Row result = EvaluateChordRow(catalogue, entry, out.statuses);
     const auto slash = entry.find('/');
-    if (slash != std::string::npos && IsLowerChord(entry, slash)) {
-        const Row lower = EvaluateChordRow(catalogue, std::string_view(entry).substr(slash + 1), out.statuses);
+    if (slash != std::string_view::npos && IsLowerChord(entry, slash)) {
+        const Row lower = EvaluateChordRow(catalogue, entry.substr(slash + 1), out.statuses);
         if (lower == ModeGuideRow) {
             result = lower;
         } else {
@@ -120,12 +127,16 @@ Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view t
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
                           std::vector<std::string>& statuses) {
-    return EvaluateChordRow(catalogue, text, statuses).ToString();
+    std::string holder;
+    return EvaluateChordRow(catalogue, WithoutSpaces(text, holder), statuses).ToString();
 }
 
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses) {
-    return EvaluateRootAndSuffixRow(catalogue, root, suffix, statuses).ToString();
+    std::string rootHolder, suffixHolder;
+    return EvaluateRootAndSuffixRow(catalogue, WithoutSpaces(root, rootHolder),
+                                    WithoutSpaces(suffix, suffixHolder), statuses)
+        .ToString();
 }
 
 IntervalRow ApplyBass(std::string_view row, std::string_view suffix) {

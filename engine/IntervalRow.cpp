@@ -7,21 +7,22 @@
 namespace tonvista {
 namespace {
 
-struct Spelling {
-    std::string_view text;
-    PitchClass pc;
+struct Letter {
+    char letter;
+    PitchClass natural, sharp, flat;
 };
 
-// The 21 spellings that read as a note; everything else reads as C.
-constexpr Spelling kSpellings[] = {
-    // text  pc       text  pc       text  pc
-    {"C",    0},     {"C#",  1},     {"Db",  1},
-    {"D",    2},     {"D#",  3},     {"Eb",  3},
-    {"E",    4},     {"Fb",  4},     {"E#",  5},
-    {"F",    5},     {"F#",  6},     {"Gb",  6},
-    {"G",    7},     {"G#",  8},     {"Ab",  8},
-    {"A",    9},     {"A#", 10},     {"Bb", 10},
-    {"B",   11},     {"Cb", 11},     {"B#",  0},
+// The 21 spellings that read as a note: each letter alone, with "#" and with "b". Everything else,
+// "H", "C##" or "C7", reads as C.
+constexpr Letter kSpellings[] = {
+    // letter  natural  sharp  flat
+    {'C',       0,       1,    11},   // "Cb" is B
+    {'D',       2,       3,     1},
+    {'E',       4,       5,     3},   // "E#" is F
+    {'F',       5,       6,     4},   // "Fb" is E
+    {'G',       7,       8,     6},
+    {'A',       9,      10,     8},
+    {'B',      11,       0,    10},   // "B#" is C
 };
 
 constexpr std::string_view kNoteNames[CellCount] = {
@@ -48,16 +49,18 @@ int HomeCell(std::string_view label) {
 }  // namespace
 
 PitchClass NoteIndex(std::string_view spelling) {
-    // Only spellings of up to two characters can match; anything longer reads as C.
-    if (spelling.size() > 2) return 0;
-    char text[2] = {'C', 0};
-    std::size_t length = spelling.empty() ? 1 : spelling.size();
-    for (std::size_t i = 0; i < spelling.size(); ++i) text[i] = UpperAscii(spelling[i]);
-    if (length == 2 && text[1] == 'B') text[1] = 'b';
-    if (length == 2 && text[1] == '3') text[1] = '#';
-    const std::string_view normalised(text, length);
-    for (const auto& [name, pc] : kSpellings)
-        if (name == normalised) return pc;
+    if (spelling.empty() || spelling.size() > 2) return 0;
+    const char letter = UpperAscii(spelling[0]);
+    // The second character is the accidental; "B" and "3" are what a quick typist means by "b" and "#".
+    for (const auto& [name, natural, sharp, flat] : kSpellings) {
+        if (name != letter) continue;
+        if (spelling.size() == 1) return natural;
+        switch (UpperAscii(spelling[1])) {
+            case '#': case '3': return sharp;
+            case 'B': return flat;
+            default: return 0;
+        }
+    }
     return 0;
 }
 
@@ -138,24 +141,24 @@ void Row::SetCell(int k, std::string_view label) {
 
 Row Row::Rotated(int cells) const {
     if (empty_ || cells == 0) return *this;
+    // The row written twice holds every rotation as one stretch of 36 characters.
+    std::array<char, 2 * RowLength> twice;
+    std::copy_n(chars_.begin(), RowLength, twice.begin());
+    std::copy_n(chars_.begin(), RowLength, twice.begin() + RowLength);
     Row out;
     out.empty_ = false;
-    const int shift = cells * CellWidth;
-    std::copy(chars_.end() - shift, chars_.end(), out.chars_.begin());
-    std::copy(chars_.begin(), chars_.end() - shift, out.chars_.begin() + shift);
+    std::copy_n(twice.begin() + RowLength - cells * CellWidth, RowLength, out.chars_.begin());
     return out;
 }
 
 void Row::Overlay(const Row& upper) {
     if (empty_ || upper.empty_) return;
-    for (int i = 0; i < RowLength; ++i)
-        if (upper.chars_[i] != ' ') chars_[i] = upper.chars_[i];
+    for (int i = 0; i < RowLength; ++i) chars_[i] = upper.chars_[i] != ' ' ? upper.chars_[i] : chars_[i];
 }
 
 void Row::Relabel(const Row& reference) {
     if (empty_ || reference.empty_) return;
-    for (int i = 0; i < RowLength; ++i)
-        if (chars_[i] != ' ') chars_[i] = reference.chars_[i];
+    for (int i = 0; i < RowLength; ++i) chars_[i] = chars_[i] != ' ' ? reference.chars_[i] : ' ';
 }
 
 }  // namespace detail
