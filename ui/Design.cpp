@@ -58,6 +58,7 @@ QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int wid
     auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
     label->setFont(ProportionalFont(12));
     SetColours(label, QPalette::Window, Qt::transparent, QPalette::WindowText, Qt::yellow);
+    label->resize(label->sizeHint());  // sizes itself to its text, whichever font was found
     return label;
 }
 
@@ -144,5 +145,6 @@ void TForm1::CreateControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(7000);
+    Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may be off by 350 ms at this interval
     Timer1->setProperty("Tag", 0);  // the hint counter
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -48,15 +49,35 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event)
         emit changed();
 }
 
+// The bar is thinner than the style's slider, whose groove then sits above the middle: the mouse
+// counts on the groove's line wherever it is across the bar.
+template <typename Handle>
+void TrackBar::OnGrooveLine(QMouseEvent* event, Handle handle)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    QMouseEvent moved(event->type(), QPointF(event->position().x(), groove.center().y()),
+                      event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                      event->pointingDevice());
+    handle(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
 void TrackBar::mousePressEvent(QMouseEvent* event)
 {
-    QSlider::mousePressEvent(event);
+    OnGrooveLine(event, [this](QMouseEvent* e) { QSlider::mousePressEvent(e); });
     pressed_ = pressed_ || event->isAccepted();
+}
+
+void TrackBar::mouseMoveEvent(QMouseEvent* event)
+{
+    OnGrooveLine(event, [this](QMouseEvent* e) { QSlider::mouseMoveEvent(e); });
 }
 
 void TrackBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    QSlider::mouseReleaseEvent(event);
+    OnGrooveLine(event, [this](QMouseEvent* e) { QSlider::mouseReleaseEvent(e); });
     if (pressed_ && event->buttons() == Qt::NoButton) {
         pressed_ = false;
         emit changed();

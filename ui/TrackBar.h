@@ -19,8 +19,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    template <typename Handle>
+    void OnGrooveLine(QMouseEvent* event, Handle handle);
+
     bool pressed_ = false;  // a mouse press that the slider took is waiting for its release
 };

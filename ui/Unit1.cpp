@@ -108,6 +108,12 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
+// Focus moves while the window is taken down must not reach handlers of a window half gone.
+TForm1::~TForm1()
+{
+    delete activeControl_;
+}
+
 void TForm1::ConnectEvents()
 {
     connect(TrBar_BarLength, &TrackBar::changed, this, &TForm1::TrBar_BarLengthChange);

@@ -35,6 +35,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Display state: Rows[i] is shown by LCh<i>: the note names, then the chords of ECh1 and ECh2.
     std::array<tonvista::IntervalRow, 3> Rows;

@@ -1,0 +1,973 @@
+// The main window driven as a person drives it: keys typed into the real fields, sliders moved by
+// keys and mouse, the caption read back. Runs in a folder whose Scale.txt is a small sample catalogue.
+#include <memory>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "ui/Hints.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+const QString Marker = QStringLiteral("Tonvista - marker");
+const QString RootPrompt = QStringLiteral("Tonvista - A～Zキーでルート音を入力してください");
+const QString Prompt1 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)");
+const QString Prompt2 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)");
+const QString FirstCharacterError = QStringLiteral("Tonvista - [Error]1文字目はA～Zにしてください");
+const QString BarLengthPrompt = QStringLiteral("Tonvista - バーの長さの変更");
+const QString LowNotePrompt = QStringLiteral("Tonvista - 表示音域を左右にずらす");
+const QString DorianFound = QStringLiteral("Tonvista - スケール名 : scDorian");
+const QString ScaleNameWanted = QStringLiteral("Tonvista - scに続けてスケール名を入力 [例]DscDorian");
+const QString UndefinedScale = QStringLiteral("Tonvista - [エラー]未定義のスケールです Scale.txt参照");
+
+const QString NoteNameRow = QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|");
+const QString BlankRow = QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |");
+const QString StartChordRow = QStringLiteral("p1|  |  |  |  |p4|  |p5|  |  |m7|  |");
+const QString ModeGuideRow = QStringLiteral("Io|  |Do|  |Ph|Ly|  |Mi|  |Ae|  |Lo|");
+const QString Dm7Row = QStringLiteral("m7|  |p1|  |  |m3|  |  |  |p5|  |  |");
+
+// Accepts the first modal message box that comes up and keeps what it showed.
+class BoxCloser : public QObject {
+public:
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool seen = false;
+
+    void Arm() { QTimer::singleShot(0, this, &BoxCloser::Poll); }
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, this, &BoxCloser::Poll);
+            return;
+        }
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    }
+};
+
+}  // namespace
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpBeforeShow();
+    void startUpShown();
+    void controls_data();
+    void controls();
+    void rowsLineUpCellForCell();
+
+    void keystrokes_data();
+    void keystrokes();
+    void fieldTexts_data();
+    void fieldTexts();
+    void settingTheSameTextRunsNothing();
+    void transposition_data();
+    void transposition();
+    void deleteKey_data();
+    void deleteKey();
+    void deleteInEmptyFieldKeepsCaption();
+    void enterWritesLog_data();
+    void enterWritesLog();
+    void f3TogglesLog();
+
+    void focusPrompts_data();
+    void focusPrompts();
+    void clickedSliderTakesFocus();
+    void switchingApplicationKeepsRotation();
+
+    void hintRotation();
+    void stoppedRotationResumes();
+    void startingRunningRotationKeepsItsTick();
+    void captionKeepsBrackets();
+
+    void lowNoteSlider_data();
+    void lowNoteSlider();
+    void barLengthSlider_data();
+    void barLengthSlider();
+    void sliderKeysReportStepsAndEnd();
+    void sliderReportAtEndOfRangeResetsWidth();
+    void sliderMouseReportsStepsAndRelease();
+
+    void typingStopsAtTwenty();
+    void handlerTextsAreNotCut();
+    void pasteOverLimitIsRefused();
+    void inputMethodCommitPassesKeyRules();
+
+    void missingCatalogue_data();
+    void missingCatalogue();
+
+private:
+    QLineEdit* Field(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("ECh%1").arg(n)); }
+    QLabel* Row(int n) const { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(n)); }
+    QSlider* Slider(const QString& name) const { return form->findChild<QSlider*>(name); }
+    QPlainTextEdit* Log() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar")); }
+    QTimer* Timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    int Counter() const { return Timer()->property("Tag").toInt(); }
+
+    // What the window system shows as the caption.
+    static QString Caption(const QWidget* window)
+    {
+        return window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
+    }
+    QString Caption() const { return Caption(form.get()); }
+
+    void Focus(QWidget* widget)
+    {
+        widget->setFocus();
+        QCOMPARE(QApplication::focusWidget(), widget);
+    }
+    // A caption that no handler shows, with the rotation stopped.
+    void ResetCaption()
+    {
+        form->ShowStatus(Marker);
+        form->StopHints();
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+void TestTForm1::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
+             "run in the folder that holds the test Scale.txt");
+}
+
+void TestTForm1::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestTForm1::cleanup()
+{
+    form.reset();
+}
+
+void TestTForm1::startUpBeforeShow()
+{
+    TForm1 fresh;
+    QCOMPARE(fresh.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(fresh.windowTitle(), QStringLiteral("Tonvista-"));
+    QCOMPARE(fresh.size(), QSize(646, 451));
+    QCOMPARE(fresh.pos(), QPoint(247, 163));
+
+    auto label = [&](int i) { return fresh.findChild<QLabel*>(QStringLiteral("LCh%1").arg(i))->text(); };
+    QCOMPARE(label(0), NoteNameRow);
+    QCOMPARE(label(1), BlankRow);
+    QCOMPARE(label(2), StartChordRow);
+    QCOMPARE(fresh.BarLength, 12);
+    QCOMPARE(fresh.LowNote, std::string("0"));
+
+    QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("ECh1"))->text(), QString());
+    QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("ECh2"))->text(), QStringLiteral("C7sus4"));
+    QCOMPARE(fresh.findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText(),
+             QStringLiteral("MemoForBar"));
+
+    auto* timer = fresh.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 7000);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->property("Tag").toInt(), 0);
+}
+
+// The first field has the focus as soon as the window is active, so its prompt replaces the design
+// caption; nothing else runs, and the width stays the design's.
+void TestTForm1::startUpShown()
+{
+    QCOMPARE(QApplication::focusWidget(), Field(1));
+    QCOMPARE(Caption(), RootPrompt);
+    QVERIFY(!Timer()->isActive());
+    QCOMPARE(form->frameGeometry().size(), QSize(646, 451));
+    QVERIFY(Log()->isVisible());
+}
+
+void TestTForm1::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("accessibleName");  // empty: the control's text
+
+    QTest::newRow("ECh1") << "ECh1" << "QLineEdit" << "First chord";
+    QTest::newRow("ECh2") << "ECh2" << "QLineEdit" << "Second chord";
+    QTest::newRow("TrBar_BarLength") << "TrBar_BarLength" << "QSlider" << "Length of bar";
+    QTest::newRow("TrBar_LowNote") << "TrBar_LowNote" << "QSlider" << "Lowest note";
+    QTest::newRow("MemoForBar") << "MemoForBar" << "QPlainTextEdit" << "History";
+    QTest::newRow("LCh0") << "LCh0" << "QLabel" << "";
+    QTest::newRow("LCh1") << "LCh1" << "QLabel" << "";
+    QTest::newRow("LCh2") << "LCh2" << "QLabel" << "";
+    QTest::newRow("Label1") << "Label1" << "QLabel" << "";
+    QTest::newRow("Label3") << "Label3" << "QLabel" << "";
+    QTest::newRow("Label4") << "Label4" << "QLabel" << "";
+}
+
+void TestTForm1::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, accessibleName);
+
+    auto* control = form->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QVERIFY(control->inherits(kind.toLatin1()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible != nullptr);
+    if (accessibleName.isEmpty())
+        accessibleName = qobject_cast<QLabel*>(control)->text();
+    QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+}
+
+void TestTForm1::rowsLineUpCellForCell()
+{
+    const QFont font = Row(1)->font();
+    QCOMPARE(Row(0)->font(), font);
+    QCOMPARE(Row(2)->font(), font);
+    QCOMPARE(QFontInfo(font).pixelSize(), 17);
+    QVERIFY(QFontInfo(font).bold());
+
+    const QFontMetrics metrics(font);
+    const int cell = metrics.horizontalAdvance(QStringLiteral("  |"));
+    QVERIFY(cell > 0);
+    for (const QString& row : {QStringLiteral("p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|"), NoteNameRow, ModeGuideRow})
+        for (int k = 0; k < 12; ++k)
+            QCOMPARE(metrics.horizontalAdvance(row.mid(3 * k, 3)), cell);
+
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Row(i)->x(), 135);
+    QCOMPARE(Row(1)->geometry().bottom() + 1, Row(2)->y());  // rows 1 and 2 touch
+    QCOMPARE(Row(0)->y(), 61);
+}
+
+void TestTForm1::keystrokes_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("hints");
+
+    auto typed = [](const QString& keys) {
+        QTestEventList events;
+        events.addKeyClicks(keys);
+        return events;
+    };
+
+    QTest::newRow("root upper-cased, prompt, hints")
+        << 1 << "" << typed("dm7") << "Dm7" << Dm7Row << Prompt1 << true;
+    QTest::newRow("second field's prompt")
+        << 2 << "" << typed("dm7") << "Dm7" << Dm7Row << Prompt2 << true;
+    QTest::newRow("B after the root is a flat")
+        << 1 << "" << typed("BB") << "Bb" << "  |  |M3|  |  |p5|  |  |  |  |p1|  |" << Prompt1 << true;
+    QTest::newRow("3 after the root is a sharp")
+        << 1 << "" << typed("c3") << "C#" << "  |p1|  |  |  |M3|  |  |p5|  |  |  |" << Prompt1 << true;
+    QTest::newRow("bass letter and its sharp")
+        << 1 << "" << typed("c/e3") << "C/E#" << "p5|  |  |  |M7|p1|  |M2|  |  |  |  |" << Prompt1 << true;
+    QTest::newRow("scale name's first letter")
+        << 1 << "" << typed("dscdorian") << "DscDorian" << "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|"
+        << DorianFound << false;
+    QTest::newRow("bare sc shows the modes")
+        << 1 << "" << typed("dsc") << "Dsc" << ModeGuideRow << ScaleNameWanted << false;
+    QTest::newRow("on turns into a slash with the next key")
+        << 1 << "" << typed("cone") << "C/E" << "m6|  |  |  |p1|  |  |m3|  |  |  |  |" << Prompt1 << true;
+    QTest::newRow("Backspace after on")
+        << 1 << "" << typed("con\b") << "C" << "p1|  |  |  |M3|  |  |p5|  |  |  |  |" << Prompt1 << true;
+    QTest::newRow("on before the bass")
+        << 1 << "" << typed("cmong") << "Cm/G" << "p4|  |  |m6|  |  |  |p1|  |  |  |  |" << Prompt1 << true;
+    QTest::newRow("upper structure")
+        << 1 << "" << typed("abm/g7") << "Abm/G7" << "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|" << Prompt1 << true;
+    QTest::newRow("brackets, point and sharp are no keys")
+        << 1 << "" << typed("ab(9,#11).") << "Ab(9,#11)." << "M3|  |tt|p5|  |  |  |  |p1|  |M2|  |"
+        << Prompt1 << true;
+    QTest::newRow("lower-case g")
+        << 1 << "" << typed("g") << "G" << "  |  |p5|  |  |  |  |p1|  |  |  |M3|" << Prompt1 << true;
+    QTest::newRow("leading space")
+        << 1 << "" << typed(" c") << " c" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("H is no root")
+        << 1 << "" << typed("h7") << "H7" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("sharp first")
+        << 1 << "" << typed("#") << "#" << BlankRow << FirstCharacterError << true;
+
+    QTestEventList back = typed("dm7");
+    back.addKeyClick(Qt::Key_Left);
+    back.addKeyClick(Qt::Key_Left);
+    back.addKeyClicks("B");
+    QTest::newRow("caret moved back to the accidental")
+        << 1 << "" << back << "Dbm7" << "  |p1|  |  |m3|  |  |  |p5|  |  |m7|" << Prompt1 << true;
+
+    QTestEventList home;
+    home.addKeyClick(Qt::Key_Home);
+    home.addKeyClicks("\b");
+    QTest::newRow("Backspace at the start prompts")
+        << 1 << "Dm7" << home << "Dm7" << Dm7Row << Prompt1 << true;
+
+    QTestEventList selected;
+    selected.addKeyClick(Qt::Key_Home);
+    selected.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    selected.addKeyClicks("e");
+    QTest::newRow("a selection's start is the caret")
+        << 1 << "Dm7" << selected << "E" << "  |  |  |  |p1|  |  |  |M3|  |  |p5|" << Prompt1 << true;
+
+    QTestEventList transposed;
+    transposed.addKeyClick(Qt::Key_Up);
+    transposed.addKeyClicks("9");
+    QTest::newRow("caret at the end after a transposition")
+        << 1 << "Dm7" << transposed << "D#m79" << "  |m7|  |p1|  |M2|m3|  |  |  |p5|  |" << Marker << false;
+}
+
+void TestTForm1::keystrokes()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    QFETCH(QString, caption);
+    QFETCH(bool, hints);
+
+    QLineEdit* edit = Field(field);
+    edit->setText(start);
+    Focus(edit);
+    ResetCaption();
+
+    keys.simulate(edit);
+
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(Row(field)->text(), row);
+    QCOMPARE(Caption(), caption);
+    QCOMPARE(Timer()->isActive(), hints);
+}
+
+// Texts set from outside run the change handler but none of the keystroke corrections.
+void TestTForm1::fieldTexts_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("hints");  // the rotation was running before
+
+    QTest::newRow("leading space") << 1 << " C" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("H7") << 1 << "H7" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("h7") << 1 << "h7" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("#") << 2 << "#" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("empty") << 2 << "" << BlankRow << FirstCharacterError << true;
+    QTest::newRow("g") << 1 << "g" << "  |  |p5|  |  |  |  |p1|  |  |  |M3|" << Marker << true;
+    QTest::newRow("slash bass") << 2 << "Dm7/G" << "p4|  |p5|  |  |m7|  |p1|  |M2|  |  |" << Marker << true;
+    QTest::newRow("scale with bass stops the hints")
+        << 1 << "EscDorian/Bb" << "  |m3|M3|  |tt|  |m6|M6|  |M7|p1|m2|" << DorianFound << false;
+}
+
+void TestTForm1::fieldTexts()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    QFETCH(QString, caption);
+    QFETCH(bool, hints);
+
+    form->ShowStatus(Marker);
+    form->StartHints();
+    Field(field)->setText(text);
+
+    QCOMPARE(Row(field)->text(), row);
+    QCOMPARE(Caption(), caption);
+    QCOMPARE(Timer()->isActive(), hints);
+}
+
+void TestTForm1::settingTheSameTextRunsNothing()
+{
+    Field(1)->setText(QStringLiteral("DscDorian"));
+    QCOMPARE(Caption(), DorianFound);
+    form->ShowStatus(Marker);
+    Field(1)->setText(QStringLiteral("DscDorian"));
+    QCOMPARE(Caption(), Marker);
+
+    // Keys other than Up and Down leave the text, and so the caret, alone.
+    Field(1)->setText(QStringLiteral("Dm7"));
+    QTest::keyClick(Field(1), Qt::Key_Left);
+    QTest::keyClick(Field(1), Qt::Key_F5);
+    QCOMPARE(Field(1)->cursorPosition(), 2);
+}
+
+void TestTForm1::transposition_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Up") << 1 << "Dm7" << int(Qt::Key_Up) << none << "D#m7" << "  |m7|  |p1|  |  |m3|  |  |  |p5|  |";
+    QTest::newRow("Down") << 1 << "Dm7" << int(Qt::Key_Down) << none << "C#m7" << "  |p1|  |  |m3|  |  |  |p5|  |  |m7|";
+    QTest::newRow("flat root up") << 1 << "Bb7" << int(Qt::Key_Up) << none << "B7" << "  |  |  |M3|  |  |p5|  |  |m7|  |p1|";
+    QTest::newRow("Ctrl+Up") << 1 << "Dm7" << int(Qt::Key_Up) << int(Qt::ControlModifier) << "D#m7"
+                             << "  |m7|  |p1|  |  |m3|  |  |  |p5|  |";
+    QTest::newRow("keypad Up") << 1 << "Dm7" << int(Qt::Key_Up) << int(Qt::KeypadModifier) << "D#m7"
+                               << "  |m7|  |p1|  |  |m3|  |  |  |p5|  |";
+    QTest::newRow("spaces go") << 1 << "Ab m7" << int(Qt::Key_Up) << none << "Am7" << "m3|  |  |  |p5|  |  |m7|  |p1|  |  |";
+    QTest::newRow("empty field") << 1 << "" << int(Qt::Key_Up) << none << "C#" << "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
+    QTest::newRow("second field Down") << 2 << "C7sus4" << int(Qt::Key_Down) << none << "B7sus4"
+                                       << "  |  |  |  |p4|  |p5|  |  |m7|  |p1|";
+    QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "C#7sus4"
+                                           << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
+}
+
+void TestTForm1::transposition()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+
+    QLineEdit* edit = Field(field);
+    edit->setText(start);
+    Focus(edit);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(Row(field)->text(), row);
+}
+
+void TestTForm1::deleteKey_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("first field") << 1 << "Dm7" << int(Qt::NoModifier);
+    QTest::newRow("Shift+Delete") << 1 << "Dm7" << int(Qt::ShiftModifier);
+    QTest::newRow("second field") << 2 << "C7sus4" << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Delete") << 2 << "C7sus4" << int(Qt::ControlModifier);
+}
+
+void TestTForm1::deleteKey()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(int, modifiers);
+
+    QLineEdit* edit = Field(field);
+    edit->setText(start);
+    Focus(edit);
+    edit->setCursorPosition(0);
+    ResetCaption();
+    QTest::keyClick(edit, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(Row(field)->text(), BlankRow);
+    QCOMPARE(Caption(), FirstCharacterError);
+    QVERIFY(!Timer()->isActive());  // Delete carries no character to the key-press rules
+}
+
+void TestTForm1::deleteInEmptyFieldKeepsCaption()
+{
+    Field(1)->setText(QStringLiteral("Dm7"));
+    Field(1)->clear();
+    ResetCaption();
+    QTest::keyClick(Field(1), Qt::Key_Delete);
+    QCOMPARE(Caption(), Marker);
+    QCOMPARE(Row(1)->text(), BlankRow);
+}
+
+void TestTForm1::enterWritesLog_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("Return") << 1 << "Dm7" << int(Qt::Key_Return) << 12 << Dm7Row;
+    QTest::newRow("keypad Enter") << 1 << "Dm7" << int(Qt::Key_Enter) << 12 << Dm7Row;
+    QTest::newRow("second field") << 2 << "C7sus4" << int(Qt::Key_Return) << 12 << StartChordRow;
+    QTest::newRow("row as displayed") << 1 << "Dm7" << int(Qt::Key_Return) << 5 << "m7|  |p1|  |  |";
+}
+
+void TestTForm1::enterWritesLog()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(int, barLength);
+    QFETCH(QString, row);
+
+    QLineEdit* edit = Field(field);
+    QLineEdit* other = Field(3 - field);
+    const QString otherText = other->text();
+    Slider(QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    edit->setText(start);
+    Focus(edit);
+    form->StartHints();
+
+    QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QCOMPARE(Log()->toPlainText().split(u'\n'), QStringList({QStringLiteral("MemoForBar"), start, row}));
+    QCOMPARE(QApplication::focusWidget(), other);
+    QCOMPARE(Caption(), RootPrompt);
+    QVERIFY(!Timer()->isActive());
+    // Enter's character went nowhere: neither field gained it nor ran a key-press rule.
+    QCOMPARE(edit->text(), start);
+    QCOMPARE(other->text(), otherText);
+    QCOMPARE(other->selectedText(), otherText);
+}
+
+void TestTForm1::f3TogglesLog()
+{
+    QTest::keyClick(Field(1), Qt::Key_F3);
+    QCOMPARE(form->frameGeometry().height(), 134);
+    QVERIFY(Log()->isHidden());
+
+    Focus(Field(2));
+    QTest::keyClick(Field(2), Qt::Key_F3);
+    QCOMPARE(form->frameGeometry().height(), 134);
+    QVERIFY(Log()->isHidden());
+
+    Focus(Field(1));
+    QTest::keyClick(Field(1), Qt::Key_F3);
+    QCOMPARE(form->frameGeometry().height(), 448);
+    QVERIFY(Log()->isVisible());
+
+    Focus(Field(2));
+    QTest::keyClick(Field(2), Qt::Key_F3);
+    QCOMPARE(form->frameGeometry().height(), 448);
+    QVERIFY(Log()->isVisible());
+    QCOMPARE(form->frameGeometry().width(), 646);
+}
+
+void TestTForm1::focusPrompts_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("hints");  // the rotation was running before the move
+
+    QTest::newRow("second field") << "ECh1" << "ECh2" << RootPrompt << false;
+    QTest::newRow("first field") << "ECh2" << "ECh1" << RootPrompt << false;
+    QTest::newRow("bar-length slider") << "ECh1" << "TrBar_BarLength" << BarLengthPrompt << false;
+    QTest::newRow("low-note slider") << "ECh2" << "TrBar_LowNote" << LowNotePrompt << false;
+    QTest::newRow("history log") << "ECh1" << "MemoForBar" << Marker << false;
+    QTest::newRow("slider to slider") << "TrBar_BarLength" << "TrBar_LowNote" << LowNotePrompt << true;
+}
+
+void TestTForm1::focusPrompts()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, caption);
+    QFETCH(bool, hints);
+
+    Focus(form->findChild<QWidget*>(from));
+    form->ShowStatus(Marker);
+    form->StartHints();
+    Focus(form->findChild<QWidget*>(to));
+    QCOMPARE(Caption(), caption);
+    QCOMPARE(Timer()->isActive(), hints);
+}
+
+void TestTForm1::clickedSliderTakesFocus()
+{
+    QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
+    QCOMPARE(slider->focusPolicy(), Qt::ClickFocus);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), slider);
+    QCOMPARE(Caption(), BarLengthPrompt);
+}
+
+// Only a move within the window leaves a field: another application taking the focus and giving
+// it back neither stops the rotation nor shows the prompt again.
+void TestTForm1::switchingApplicationKeepsRotation()
+{
+    QTest::keyClicks(Field(1), QStringLiteral("d"));
+    QCOMPARE(Caption(), Prompt1);
+    QVERIFY(Timer()->isActive());
+
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(Timer()->isActive());
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), Field(1));
+    QCOMPARE(Caption(), Prompt1);
+    QVERIFY(Timer()->isActive());
+}
+
+void TestTForm1::hintRotation()
+{
+    QCOMPARE(std::size(HintCaptions), std::size_t(13));
+    QCOMPARE(HintCaptions[0].toString(), QStringLiteral("Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"));
+    QCOMPARE(HintCaptions[12].toString(), QStringLiteral("Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7"));
+
+    form->ShowStatus(Marker);
+    form->StartHints();
+    QCOMPARE(Timer()->interval(), 7000);
+    QVERIFY(Timer()->isActive());
+
+    QStringList seen, expected;
+    expected << Marker;  // the first tick shows nothing
+    for (QStringView hint : HintCaptions)
+        expected << hint.toString();
+    expected << HintCaptions[12].toString();  // the last hint twice, then the end
+
+    for (int tick = 1; tick <= 15; ++tick) {
+        QVERIFY(Timer()->isActive());
+        form->Timer1Timer();
+        seen << Caption();
+    }
+    QCOMPARE(seen, expected);
+    QVERIFY(!Timer()->isActive());
+    QCOMPARE(Counter(), 0);
+
+    form->StartHints();
+    form->Timer1Timer();
+    QCOMPARE(Caption(), HintCaptions[12].toString());  // a new cycle begins quietly
+}
+
+// Leaving the field while hint 3 shows stops the rotation; typing at the start of a field again
+// shows the prompt, and the next tick goes on with hint 4.
+void TestTForm1::stoppedRotationResumes()
+{
+    form->StartHints();
+    for (int tick = 0; tick < 4; ++tick)
+        form->Timer1Timer();
+    QCOMPARE(Caption(), HintCaptions[2].toString());
+
+    Focus(Field(2));
+    QVERIFY(!Timer()->isActive());
+    QCOMPARE(Counter(), 4);
+
+    Focus(Field(1));
+    QTest::keyClicks(Field(1), QStringLiteral("d"));
+    QCOMPARE(Caption(), Prompt1);
+    QVERIFY(Timer()->isActive());
+    form->Timer1Timer();
+    QCOMPARE(Caption(), HintCaptions[3].toString());
+}
+
+void TestTForm1::startingRunningRotationKeepsItsTick()
+{
+    form->StartHints();
+    QTest::qWait(50);
+    const int before = Timer()->remainingTime();
+    QVERIFY(before < 7000 - 40);
+    QTest::keyClicks(Field(1), QStringLiteral("d"));  // a key at the start starts the rotation
+    QVERIFY(Timer()->isActive());
+    QVERIFY(Timer()->remainingTime() <= before);
+}
+
+void TestTForm1::captionKeepsBrackets()
+{
+    const QString text = QStringLiteral("Tonvista - スケール名 : sc[*]Odd [*][*]");
+    form->ShowStatus(text);
+    QCOMPARE(Caption(), text);
+}
+
+void TestTForm1::lowNoteSlider_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("lowNote");
+    QTest::addColumn<QString>("noteRow");
+    QTest::addColumn<QString>("secondRow");
+
+    QTest::newRow("0") << 0 << "" << NoteNameRow << StartChordRow;
+    QTest::newRow("1") << 1 << "B" << "BB|CC|  |DD|  |EE|FF|  |GG|  |AA|  |" << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
+    QTest::newRow("3") << 3 << "A" << "AA|  |BB|CC|  |DD|  |EE|FF|  |GG|  |" << "  |m7|  |p1|  |  |  |  |p4|  |p5|  |";
+    QTest::newRow("12") << 12 << "C" << NoteNameRow << StartChordRow;
+}
+
+void TestTForm1::lowNoteSlider()
+{
+    QFETCH(int, position);
+    QFETCH(QString, lowNote);
+    QFETCH(QString, noteRow);
+    QFETCH(QString, secondRow);
+
+    QSlider* slider = Slider(QStringLiteral("TrBar_LowNote"));
+    slider->setValue(position == 0 ? 6 : 0);
+    slider->setValue(position);
+    QCOMPARE(QString::fromStdString(form->LowNote), lowNote);
+    QCOMPARE(Row(0)->text(), noteRow);
+    QCOMPARE(Row(2)->text(), secondRow);
+    QCOMPARE(form->frameGeometry().width(), 646);  // the low note leaves the width alone
+}
+
+void TestTForm1::barLengthSlider_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("width");
+
+    const int bands[][2] = {{1, 515},  {12, 515}, {13, 574}, {14, 574}, {15, 750},
+                            {20, 750}, {21, 899}, {25, 899}, {26, 1015}, {29, 1015}};
+    for (const auto& band : bands)
+        QTest::addRow("%d", band[0]) << band[0] << band[1];
+}
+
+void TestTForm1::barLengthSlider()
+{
+    QFETCH(int, position);
+    QFETCH(int, width);
+
+    QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
+    slider->setValue(position == 12 ? 11 : 12);
+    slider->setValue(position);
+    QCOMPARE(form->BarLength, position);
+    QCOMPARE(form->frameGeometry().width(), width);
+    QCOMPARE(form->frameGeometry().height(), 451);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Row(i)->text().size(), 3 * position);
+    if (position == 29)
+        QCOMPARE(Row(0)->text(), NoteNameRow + NoteNameRow + NoteNameRow.left(15));
+    QVERIFY(Row(0)->width() >= Row(0)->fontMetrics().horizontalAdvance(Row(0)->text()));
+}
+
+void TestTForm1::sliderKeysReportStepsAndEnd()
+{
+    QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
+    Focus(slider);
+    QSignalSpy reports(slider, SIGNAL(changed()));
+
+    QTest::keyPress(slider, Qt::Key_Right);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(slider->value(), 13);
+    QCOMPARE(form->frameGeometry().width(), 574);
+    QTest::keyRelease(slider, Qt::Key_Right);
+    QCOMPARE(reports.count(), 2);
+
+    QTest::keyClick(slider, Qt::Key_PageUp);  // page keys move by 2
+    QCOMPARE(slider->value(), 15);
+    QCOMPARE(reports.count(), 4);
+    QCOMPARE(form->frameGeometry().width(), 750);
+
+    // Held down, the key repeats: each repeat is a step, only the last release ends the press.
+    QTest::keyPress(slider, Qt::Key_Right);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(slider, &repeatRelease);
+    QApplication::sendEvent(slider, &repeatPress);
+    QCOMPARE(reports.count(), 6);
+    QTest::keyRelease(slider, Qt::Key_Right);
+    QCOMPARE(reports.count(), 7);
+    QCOMPARE(slider->value(), 17);
+}
+
+// The width follows the table on every report, even one that moved nothing, after a manual resize.
+void TestTForm1::sliderReportAtEndOfRangeResetsWidth()
+{
+    QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
+    Focus(slider);
+    slider->setValue(29);
+    QSignalSpy reports(slider, SIGNAL(changed()));
+
+    form->resize(700, 300);
+    const int height = form->frameGeometry().height();
+    QTest::keyPress(slider, Qt::Key_End);
+    QCOMPARE(slider->value(), 29);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(form->frameGeometry().width(), 1015);
+    QCOMPARE(form->frameGeometry().height(), height);
+
+    form->resize(700, 300);
+    QTest::keyRelease(slider, Qt::Key_End);
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(form->frameGeometry().width(), 1015);
+}
+
+void TestTForm1::sliderMouseReportsStepsAndRelease()
+{
+    QSlider* slider = Slider(QStringLiteral("TrBar_LowNote"));
+    QSignalSpy reports(slider, SIGNAL(changed()));
+
+    // A click on the groove pages by 2 and reports once more as the button comes up.
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    QCOMPARE(slider->value(), 2);
+    QCOMPARE(reports.count(), 2);
+    QCOMPARE(QString::fromStdString(form->LowNote), QStringLiteral("A#"));
+
+    // A drag reports each step it passes and its end.
+    slider->setValue(0);
+    reports.clear();
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const int span = groove.width() - handle.width();
+    auto at = [&](int value) {
+        return QPoint(handle.center().x() + span * value / slider->maximum(), handle.center().y());
+    };
+
+    QTest::mousePress(slider, Qt::LeftButton, {}, at(0));
+    QTest::mouseMove(slider, at(4));
+    QTest::mouseMove(slider, at(8));
+    QTest::mouseMove(slider, at(12));
+    QCOMPARE(slider->value(), 12);
+    QCOMPARE(reports.count(), 3);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, at(12));
+    QCOMPARE(reports.count(), 4);
+    QCOMPARE(QString::fromStdString(form->LowNote), QStringLiteral("C"));
+}
+
+void TestTForm1::typingStopsAtTwenty()
+{
+    QTest::keyClicks(Field(1), QStringLiteral("cm7(b9,#11,b13)omit5xyz"));
+    QCOMPARE(Field(1)->text(), QStringLiteral("Cm7(b9,#11,b13)omit5"));
+
+    // The key-press rules still see the keys that no longer fit.
+    Field(1)->setCursorPosition(0);
+    ResetCaption();
+    QTest::keyClicks(Field(1), QStringLiteral("x"));
+    QCOMPARE(Field(1)->text(), QStringLiteral("Cm7(b9,#11,b13)omit5"));
+    QCOMPARE(Caption(), Prompt1);
+}
+
+void TestTForm1::handlerTextsAreNotCut()
+{
+    QLineEdit* edit = Field(1);
+    edit->setText(QStringLiteral("Cm7(b9,#11,b13)omit5"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit5"));
+
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit5"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit"));
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit"));
+
+    // Replacing a selection by as many characters is still typing within the length.
+    edit->setSelection(1, 1);
+    QTest::keyClicks(edit, QStringLiteral("b"));
+    QCOMPARE(edit->text(), QStringLiteral("Cbm7(b9,#11,b13)omit"));
+
+    const QString longText = QStringLiteral("C7(b9,#9,#11,b13)omit5/E");
+    edit->setText(longText);
+    QCOMPARE(edit->text(), longText);
+}
+
+void TestTForm1::pasteOverLimitIsRefused()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("Cm7(b9,#11,b13)omit5/G"));
+    if (clipboard->text() != QStringLiteral("Cm7(b9,#11,b13)omit5/G"))
+        QSKIP("no clipboard on this platform");
+
+    QTest::keyClick(Field(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field(1)->text(), QString());
+
+    clipboard->setText(QStringLiteral("Dm7"));
+    QTest::keyClick(Field(1), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dm7"));
+    QCOMPARE(Row(1)->text(), Dm7Row);
+}
+
+void TestTForm1::inputMethodCommitPassesKeyRules()
+{
+    ResetCaption();
+    QInputMethodEvent root;
+    root.setCommitString(QStringLiteral("d"));
+    QApplication::sendEvent(Field(1), &root);
+    QCOMPARE(Field(1)->text(), QStringLiteral("D"));
+    QCOMPARE(Caption(), Prompt1);
+
+    QInputMethodEvent rest;
+    rest.setCommitString(QStringLiteral("bb"));  // one character at a time: only the first is at 1
+    QApplication::sendEvent(Field(1), &rest);
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dbb"));
+
+    QInputMethodEvent composing(QStringLiteral("m"), {});
+    QApplication::sendEvent(Field(1), &composing);
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dbb"));
+}
+
+void TestTForm1::missingCatalogue_data()
+{
+    QTest::addColumn<bool>("folder");  // a folder named Scale.txt in place of the file
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder") << true;
+}
+
+void TestTForm1::missingCatalogue()
+{
+    QFETCH(bool, folder);
+
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    if (folder)
+        QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("Scale.txt")));
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    BoxCloser closer;
+    closer.Arm();
+    auto window = std::make_unique<TForm1>();
+    QVERIFY(QDir::setCurrent(here));
+
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.title, QStringLiteral("Tonvista"));
+    QCOMPARE(closer.text, QStringLiteral("ファイル Scale.txt は開けません."));
+    QCOMPARE(closer.icon, QMessageBox::Critical);
+    QCOMPARE(closer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    auto label = [&](int i) { return window->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i))->text(); };
+    QCOMPARE(label(0), NoteNameRow);
+    QCOMPARE(label(1), BlankRow);
+    QCOMPARE(label(2), QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));  // the design's caption
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(Caption(window.get()), RootPrompt);
+
+    auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    edit->setText(QStringLiteral("DscDorian"));
+    QCOMPARE(Caption(window.get()), UndefinedScale);
+    QCOMPARE(label(1), QString());
+    edit->setText(QStringLiteral("Dsc"));
+    QCOMPARE(Caption(window.get()), UndefinedScale);
+    QCOMPARE(label(1), ModeGuideRow);
+}
+
+QTEST_MAIN(TestTForm1)
+#include "tst_TForm1.moc"
