@@ -7,19 +7,41 @@
 #include <string>
 
 #include "engine/Row.h"
+#include "engine/Text.h"
 
 namespace tonvista {
 namespace {
 
+using detail::Find;
 using detail::Interval;
+using detail::LowerAscii;
 using detail::Row;
 using enum detail::Interval;
 
 constexpr std::string_view Dim7Row = "p1|  |  |m3|  |  |tt|  |  |M6|  |  |";
 constexpr std::string_view AugRow  = "p1|  |  |  |M3|  |  |  |m6|  |  |  |";
 
+// A text that the parser looks for, with the set of its ASCII characters worked out when it is
+// compiled.
+class Needle {
+public:
+    consteval Needle(const char* text) : text_(text) {
+        for (char c : text_) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 128) set_[u / 64] |= std::uint64_t{1} << (u % 64);
+        }
+    }
+
+    std::string_view Text() const { return text_; }
+    std::uint64_t Set(int half) const { return set_[half]; }
+
+private:
+    std::string_view text_;
+    std::uint64_t set_[2] = {};
+};
+
 struct Tension {
-    std::string_view mark;
+    Needle mark;
     Interval label;
 };
 
@@ -37,108 +59,78 @@ constexpr Tension kTensions[] = {
     {"b13",   m6},   // flat thirteenth
 };
 
-// The first index of part in text at or after from, or npos. Chord symbols are a few characters
-// long: a plain loop beats a call into the C library's searches.
-std::size_t Find(std::string_view text, std::string_view part, std::size_t from = 0) {
-    if (part.size() > text.size()) return std::string_view::npos;
-    for (std::size_t at = from; at + part.size() <= text.size(); ++at) {
-        std::size_t i = 0;
-        while (i < part.size() && text[at + i] == part[i]) ++i;
-        if (i == part.size()) return at;
-    }
-    return std::string_view::npos;
-}
-
-// The working text of the parser. It keeps a small fingerprint of the characters and of the pairs of
-// neighbouring characters it holds, so that the many tests for texts that a chord symbol does not
-// contain are answered without a search.
+// The working text of the parser. It keeps the set of ASCII characters it may hold, so that the many
+// tests for texts that a chord symbol does not contain are answered without a search. Changes only
+// ever add to the set: a character that may be there is searched for, one surely absent is not.
 class Suffix {
 public:
-    explicit Suffix(std::string_view text) : text_(text) { Index(); }
+    explicit Suffix(std::string_view text) : text_(text) { Note(text_); }
 
     char Front() const { return text_.empty() ? '\0' : text_.front(); }
     std::string_view Text() const { return text_; }
 
-    bool Contains(std::string_view part) const {
-        return MayHold(part) && Find(text_, part) != std::string_view::npos;
+    bool Contains(const Needle& part) const {
+        return MayHold(part) && Find(text_, part.Text()) != std::string_view::npos;
     }
 
-    // Cutting leaves the fingerprint a superset of what the text holds, which is all it promises.
-    void CutBefore(char c) { text_.erase(std::find(text_.begin(), text_.end(), c), text_.end()); }
+    void CutBefore(char c) { text_.resize(std::min(text_.size(), Find(text_, c))); }
 
     void SetFront(char c) {
         text_.front() = c;
-        Index();
+        Note(std::string_view(&c, 1));
     }
 
     void ReplaceAll(char from, char to) {
-        if (!MayHold(std::string_view(&from, 1))) return;
+        if (Find(text_, from) == std::string_view::npos) return;
         std::replace(text_.begin(), text_.end(), from, to);
-        Index();
+        Note(std::string_view(&to, 1));
     }
 
-    // Left to right, non-overlapping, without rescanning what was put in.
-    void ReplaceAll(std::string_view from, std::string_view to) {
-        if (MayHold(from)) ReplaceFound(from, to);
+    // Left to right, non-overlapping, without rescanning what was put in. The replacements of the
+    // parser at most double a text, and chord symbols are short: the result is put together on the
+    // stack, in one pass.
+    void ReplaceAll(const Needle& needle, std::string_view to) {
+        if (!MayHold(needle)) return;
+        const std::string_view from = needle.Text();
+        const std::string_view text = text_;
+        std::array<char, 128> local;
+        std::string spill;
+        char* out = local.data();
+        if (text.size() * 2 > local.size()) {
+            spill.resize(text.size() * 2);
+            out = spill.data();
+        }
+        std::size_t length = 0;
+        bool replaced = false;
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == from[0] && detail::StartsWith(text.substr(i), from)) {
+                for (char c : to) out[length++] = c;
+                i += from.size();
+                replaced = true;
+            } else {
+                out[length++] = text[i++];
+            }
+        }
+        if (!replaced) return;
+        text_.assign(out, length);
+        Note(to);
     }
 
 private:
-    void ReplaceFound(std::string_view from, std::string_view to) {
-        auto at = Find(text_, from);
-        if (at == std::string_view::npos) return;
-        // Chord symbols are short: the result is put together on the stack and copied once.
-        std::array<char, 128> local;
-        std::string spill;
-        const bool fits = text_.size() * 2 <= local.size();
-        if (!fits) spill.reserve(text_.size() * 2);
-        std::size_t length = 0;
-        const auto put = [&](std::string_view part) {
-            if (fits) {
-                for (char c : part) local[length++] = c;
-            } else {
-                spill.append(part);
-            }
-        };
-        std::size_t done = 0;
-        for (; at != std::string_view::npos; at = Find(text_, from, done)) {
-            put(std::string_view(text_).substr(done, at - done));
-            put(to);
-            done = at + from.size();
-        }
-        put(std::string_view(text_).substr(done));
-        if (fits)
-            text_.assign(local.data(), length);
-        else
-            text_.swap(spill);
-        Index();
+    bool MayHold(const Needle& part) const {
+        return (present_[0] & part.Set(0)) == part.Set(0) && (present_[1] & part.Set(1)) == part.Set(1);
     }
 
-    static unsigned PairBit(char a, char b) {
-        return (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) % 64u;
-    }
-
-    // False only when part is surely absent.
-    bool MayHold(std::string_view part) const {
-        if (part.size() >= 2) return pairs_ >> PairBit(part[0], part[1]) & 1u;
-        const auto u = static_cast<unsigned char>(part[0]);
-        return chars_[u / 64] >> (u % 64) & 1u;
-    }
-
-    void Index() {
-        chars_[0] = chars_[1] = chars_[2] = chars_[3] = pairs_ = 0;
-        for (std::size_t i = 0; i < text_.size(); ++i) {
-            const auto u = static_cast<unsigned char>(text_[i]);
-            chars_[u / 64] |= std::uint64_t{1} << (u % 64);
-            if (i + 1 < text_.size()) pairs_ |= std::uint64_t{1} << PairBit(text_[i], text_[i + 1]);
+    void Note(std::string_view part) {
+        for (char c : part) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 128) present_[u / 64] |= std::uint64_t{1} << (u % 64);
         }
     }
 
     std::string text_;
-    std::uint64_t chars_[4] = {};
-    std::uint64_t pairs_ = 0;
+    std::uint64_t present_[2] = {};
 };
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The character right after the first "omit" in any letter case, or '\0' when there is none.
 char AfterOmit(std::string_view s) {

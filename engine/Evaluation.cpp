@@ -3,26 +3,18 @@
 #include <algorithm>
 
 #include "engine/Row.h"
+#include "engine/Text.h"
 
 namespace tonvista {
 namespace {
 
+using detail::At;
+using detail::Find;
+using detail::LowerAscii;
 using detail::Row;
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+using detail::WithoutSpaces;
 
 bool IsAccidental(char c) { return c == 'b' || c == '#'; }
-
-// The character at index i, or '\0' past the end.
-char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
-
-// The text without its spaces, copied into holder only when there is a space to drop.
-std::string_view WithoutSpaces(std::string_view text, std::string& holder) {
-    if (std::find(text.begin(), text.end(), ' ') == text.end()) return text;
-    holder.assign(text);
-    holder.erase(std::remove(holder.begin(), holder.end(), ' '), holder.end());
-    return holder;
-}
 
 // "sc" in any letter case opens a scale request.
 bool StartsWithSc(std::string_view suffix) {
@@ -48,7 +40,7 @@ std::string OnToSlash(std::string_view suffix) {
 
 // The bass after the first "/": one letter, or a letter and its accidental; empty after a final "/".
 std::string_view BassOf(std::string_view suffix) {
-    const auto slash = suffix.find('/');
+    const auto slash = Find(suffix, '/');
     if (slash == std::string_view::npos) return {};
     return suffix.substr(slash + 1, IsAccidental(At(suffix, slash + 2)) ? 2 : 1);
 }
@@ -74,7 +66,7 @@ Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view r
         statuses.push_back(std::move(scale.status));
         row = Row(scale.pattern);
     } else {
-        if (suffix.find("on") != std::string_view::npos) {
+        if (detail::Contains(suffix, "on")) {
             suffixHolder = OnToSlash(suffix);
             suffix = suffixHolder;
         }
@@ -109,7 +101,7 @@ Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view t
     Evaluation out;
     // The whole entry, slash part included: what follows the slash acts as the bass.
     Row result = EvaluateChordRow(catalogue, entry, out.statuses);
-    const auto slash = entry.find('/');
+    const auto slash = Find(entry, '/');
     if (slash != std::string_view::npos && IsLowerChord(entry, slash)) {
         const Row lower = EvaluateChordRow(catalogue, entry.substr(slash + 1), out.statuses);
         if (lower == ModeGuideRow) {

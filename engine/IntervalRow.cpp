@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/Row.h"
+#include "engine/Text.h"
 
 namespace tonvista {
 namespace {
+
+using detail::UpperAscii;
 
 struct Letter {
     char letter;
@@ -28,15 +31,6 @@ constexpr Letter kSpellings[] = {
 constexpr std::string_view kNoteNames[CellCount] = {
     "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B",
 };
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string WithoutSpaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return c != ' '; });
-    return out;
-}
 
 // The home cell of a label, or -1: the label's first occurrence in FullIntervalRow must start a cell.
 int HomeCell(std::string_view label) {
@@ -82,7 +76,8 @@ std::string ShiftRoot(std::string_view root, int step) {
 
 std::string TransposeText(std::string_view text, int key) {
     if (key != KeyUp && key != KeyDown) return std::string(text);
-    const auto [root, rest] = SplitRoot(WithoutSpaces(text));
+    std::string holder;
+    const auto [root, rest] = SplitRoot(detail::WithoutSpaces(text, holder));
     return ShiftRoot(root, key == KeyUp ? +1 : -1) + rest;
 }
 
