@@ -277,26 +277,26 @@ void TForm1::ECh1KeyDown(int key)
             MemoForBar->hide();
         }
     }
-    if (key == KeyDelete)
-        SetText(ECh1, QString());
-    if (key == KeyEnter) {
-        MemoForBar->appendPlainText(ECh1->text());
-        MemoForBar->appendPlainText(LCh1->text());
-        ECh2->setFocus(Qt::TabFocusReason);
-    }
-    SetText(ECh1, Q(TransposeText(S(ECh1->text()), key)));
+    FieldKeyDown(ECh1, LCh1, ECh2, key);
 }
 
 void TForm1::ECh2KeyDown(int key)
 {
+    FieldKeyDown(ECh2, LCh2, ECh1, key);
+}
+
+// Delete, Enter and the transposition, alike in both fields: Enter logs the field's text and its row
+// as displayed, then moves on to the other field.
+void TForm1::FieldKeyDown(QLineEdit* field, const QLabel* row, QLineEdit* next, int key)
+{
     if (key == KeyDelete)
-        SetText(ECh2, QString());
+        SetText(field, QString());
     if (key == KeyEnter) {
-        MemoForBar->appendPlainText(ECh2->text());
-        MemoForBar->appendPlainText(LCh2->text());
-        ECh1->setFocus(Qt::TabFocusReason);
+        MemoForBar->appendPlainText(field->text());
+        MemoForBar->appendPlainText(row->text());
+        next->setFocus(Qt::TabFocusReason);
     }
-    SetText(ECh2, Q(TransposeText(S(ECh2->text()), key)));
+    SetText(field, Q(TransposeText(S(field->text()), key)));
 }
 
 void TForm1::ECh1KeyPress(QChar& key)

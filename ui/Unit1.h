@@ -75,6 +75,7 @@ private:
     void CreateControls();
     void ConnectEvents();
     void ActiveControlChanged(QWidget* left, QWidget* entered);
+    void FieldKeyDown(QLineEdit* field, const QLabel* row, QLineEdit* next, int key);
     void ApplyKeyRules(QLineEdit* field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
