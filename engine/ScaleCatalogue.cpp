@@ -10,6 +10,8 @@
 
 #include <iconv.h>
 
+#include "engine/Text.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -25,9 +27,7 @@ constexpr std::string_view kNamePrefix = "Tonvista - スケール名 : ";
 constexpr std::string_view kAskForName = "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
 constexpr std::string_view kUndefined = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using detail::LowerAscii;
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text) {
