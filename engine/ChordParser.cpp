@@ -1,10 +1,14 @@
 #include "engine/ChordParser.h"
 
-#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 #include "engine/Row.h"
 #include "engine/Text.h"
@@ -12,32 +16,77 @@
 namespace tonvista {
 namespace {
 
+using detail::At;
 using detail::Find;
+using detail::From;
 using detail::Interval;
 using detail::LowerAscii;
 using detail::Row;
+using detail::StartsWith;
 using enum detail::Interval;
 
-constexpr std::string_view Dim7Row = "p1|  |  |m3|  |  |tt|  |  |M6|  |  |";
-constexpr std::string_view AugRow  = "p1|  |  |  |M3|  |  |  |m6|  |  |  |";
+// The parser only ever writes a label into its home cell or blanks it, so its row is a set of
+// intervals until it is written out at the end.
+class Intervals {
+public:
+    constexpr Intervals(std::initializer_list<Interval> labels) {
+        for (Interval label : labels) Add(label);
+    }
 
-// A text that the parser looks for, with the set of its ASCII characters worked out when it is
-// compiled.
+    constexpr void Add(Interval label) { bits_ |= Bit(label); }
+    constexpr void Remove(Interval label) { bits_ &= ~Bit(label); }
+
+    Row ToRow() const { return Row::OfIntervals(bits_); }
+
+private:
+    static constexpr unsigned Bit(Interval label) { return 1u << label; }
+    unsigned bits_ = 0;
+};
+
+constexpr Intervals Dim7 = {p1, m3, tt, M6};  // "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"
+constexpr Intervals Aug  = {p1, M3, m6};      // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
+
+// The characters whose positions the working text keeps: those of every text the parser looks
+// for, cuts at or replaces, and the "o" of "omit". A test for a text is then a few shifts and ands.
+constexpr std::string_view kIndexed = "/-+#bn13579M6su4agdimoO";
+constexpr std::size_t kSlots = kIndexed.size() + 1;  // slot 0 collects every other character
+
+// Each byte's slot: its place in kIndexed plus one, or 0.
+constexpr auto kSlotOf = [] {
+    std::array<std::uint8_t, 256> slot{};
+    for (std::size_t i = 0; i < kIndexed.size(); ++i)
+        slot[static_cast<unsigned char>(kIndexed[i])] = static_cast<std::uint8_t>(i + 1);
+    return slot;
+}();
+
+constexpr std::uint8_t SlotOf(char c) { return kSlotOf[static_cast<unsigned char>(c)]; }
+
+// A text the parser looks for, of one to four characters of kIndexed (another does not compile),
+// with their slots worked out when it is compiled.
 class Needle {
 public:
+    static constexpr std::size_t kLongest = 4;
+
     consteval Needle(const char* text) : text_(text) {
-        for (char c : text_) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 128) set_[u / 64] |= std::uint64_t{1} << (u % 64);
+        if (text_.empty() || text_.size() > kLongest) throw "a needle has one to four characters";
+        for (std::size_t i = 0; i < kLongest; ++i) {
+            // Past its end a needle repeats its first character, which narrows nothing: every
+            // test is then the same four terms.
+            const bool past = i >= text_.size();
+            slots_[i] = SlotOf(text_[past ? 0 : i]);
+            offsets_[i] = past ? 0 : static_cast<std::uint8_t>(i);
+            if (slots_[i] == 0) throw "a needle's characters are in kIndexed";
         }
     }
 
     std::string_view Text() const { return text_; }
-    std::uint64_t Set(int half) const { return set_[half]; }
+    std::uint8_t Slot(std::size_t i) const { return slots_[i]; }
+    std::uint8_t Offset(std::size_t i) const { return offsets_[i]; }
 
 private:
     std::string_view text_;
-    std::uint64_t set_[2] = {};
+    std::array<std::uint8_t, kLongest> slots_{};
+    std::array<std::uint8_t, kLongest> offsets_{};
 };
 
 struct Tension {
@@ -59,89 +108,146 @@ constexpr Tension kTensions[] = {
     {"b13",   m6},   // flat thirteenth
 };
 
-// The working text of the parser. It keeps the set of ASCII characters it may hold, so that the many
-// tests for texts that a chord symbol does not contain are answered without a search. Changes only
-// ever add to the set: a character that may be there is searched for, one surely absent is not.
+// The working text of the parser. It is read where it lies until it first changes; a change writes
+// the new text into the half of a room on the stack that does not hold the current one. While it is
+// short, it keeps for each character of kIndexed the set of positions where that character stands.
 class Suffix {
 public:
-    explicit Suffix(std::string_view text) : text_(text) { Note(text_); }
+    explicit Suffix(std::string_view text) : text_(text) { Index(); }
+    Suffix(const Suffix&) = delete;
+    Suffix& operator=(const Suffix&) = delete;
 
-    char Front() const { return text_.empty() ? '\0' : text_.front(); }
-    std::string_view Text() const { return text_; }
+    char Front() const { return At(text_, 0); }
 
-    bool Contains(const Needle& part) const {
-        return MayHold(part) && Find(text_, part.Text()) != std::string_view::npos;
+    // Inline, so that the needle's slots and offsets fold into the code.
+    [[gnu::always_inline]] bool Contains(const Needle& part) const {
+        if (!indexed_) return Search(part.Text());
+        // Where the first character stands, narrowed to where each further one follows it.
+        const Positions starts = index_[part.Slot(0)] &
+                                 index_[part.Slot(1)] >> part.Offset(1) &
+                                 index_[part.Slot(2)] >> part.Offset(2) &
+                                 index_[part.Slot(3)] >> part.Offset(3);
+        return starts != 0;
     }
 
-    void CutBefore(char c) { text_.resize(std::min(text_.size(), Find(text_, c))); }
+    void CutBefore(const Needle& mark) {
+        if (!Contains(mark)) return;
+        text_ = text_.substr(0, Find(text_, mark.Text()));
+        Index();
+    }
 
     void SetFront(char c) {
-        text_.front() = c;
-        Note(std::string_view(&c, 1));
+        Writer out(Spare(), index_);
+        out.Put(c);
+        for (char rest : text_.substr(1)) out.Put(rest);
+        Take(out);
     }
 
-    void ReplaceAll(char from, char to) {
-        if (Find(text_, from) == std::string_view::npos) return;
-        std::replace(text_.begin(), text_.end(), from, to);
-        Note(std::string_view(&to, 1));
+    void ReplaceAll(const Needle& from, char to) {
+        if (!Contains(from)) return;
+        const char replaced = from.Text()[0];
+        Writer out(Spare(), index_);
+        for (char c : text_) out.Put(c == replaced ? to : c);
+        Take(out);
     }
 
-    // Left to right, non-overlapping, without rescanning what was put in. The replacements of the
-    // parser at most double a text, and chord symbols are short: the result is put together on the
-    // stack, in one pass.
+    // Left to right, non-overlapping, without rescanning what was put in.
     void ReplaceAll(const Needle& needle, std::string_view to) {
-        if (!MayHold(needle)) return;
-        const std::string_view from = needle.Text();
-        const std::string_view text = text_;
-        std::array<char, 128> local;
-        std::string spill;
-        char* out = local.data();
-        if (text.size() * 2 > local.size()) {
-            spill.resize(text.size() * 2);
-            out = spill.data();
+        if (Contains(needle)) Replace(needle.Text(), to);
+    }
+
+    // The character right after the first "omit" in any letter case, or '\0' when there is none.
+    char AfterOmit() const {
+        if (indexed_ && (index_[SlotOf('o')] | index_[SlotOf('O')]) == 0) return '\0';
+        constexpr std::string_view omit = "omit";
+        for (std::size_t at = 0; at + omit.size() < text_.size(); ++at) {
+            std::size_t i = 0;
+            while (i < omit.size() && LowerAscii(text_[at + i]) == omit[i]) ++i;
+            if (i == omit.size()) return text_[at + omit.size()];
         }
-        std::size_t length = 0;
-        bool replaced = false;
-        for (std::size_t i = 0; i < text.size();) {
-            if (text[i] == from[0] && detail::StartsWith(text.substr(i), from)) {
-                for (char c : to) out[length++] = c;
-                i += from.size();
-                replaced = true;
-            } else {
-                out[length++] = text[i++];
-            }
-        }
-        if (!replaced) return;
-        text_.assign(out, length);
-        Note(to);
+        return '\0';
     }
 
 private:
-    bool MayHold(const Needle& part) const {
-        return (present_[0] & part.Set(0)) == part.Set(0) && (present_[1] & part.Set(1)) == part.Set(1);
+    using Positions = std::uint32_t;  // a bit for each position
+    using Places = std::array<Positions, kSlots>;
+    static constexpr std::size_t kIndexedLength = std::numeric_limits<Positions>::digits;
+
+    // A plain assignment of an empty index compiles to "rep stos" here, which costs more than
+    // indexing a short text; a copy of a constant compiles to a few vector stores.
+    static void Clear(Places& index) {
+        static constexpr Places kEmpty{};
+        std::memcpy(index.data(), kEmpty.data(), sizeof index);
     }
 
-    void Note(std::string_view part) {
-        for (char c : part) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 128) present_[u / 64] |= std::uint64_t{1} << (u % 64);
+    // Writes a new text and indexes it as it goes; its pointer and length stay in registers.
+    class Writer {
+    public:
+        Writer(char* out, Places& index) : out_(out), index_(index) { Clear(index_); }
+
+        void Put(char c) {
+            if (length_ < kIndexedLength) index_[SlotOf(c)] |= Positions{1} << length_;
+            out_[length_++] = c;
         }
+
+        std::string_view Written() const { return {out_, length_}; }
+
+    private:
+        char* out_;
+        std::size_t length_ = 0;
+        Places& index_;
+    };
+
+    char* Spare() {
+        if (room_ == nullptr) {
+            // The text only shrinks until the natural tensions are marked, which puts at most one
+            // "n" before each of its characters: twice its length now is room enough.
+            half_ = 2 * text_.size();
+            room_ = scratch_.Room(2 * half_);
+        }
+        return room_ + next_ * half_;
     }
 
-    std::string text_;
-    std::uint64_t present_[2] = {};
+    void Take(const Writer& written) {
+        text_ = written.Written();
+        indexed_ = text_.size() <= kIndexedLength;
+        next_ ^= 1;
+    }
+
+    [[gnu::noinline]] void Replace(std::string_view from, std::string_view to) {
+        const std::string_view text = text_;
+        const char first = from[0];
+        Writer out(Spare(), index_);
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] == first && StartsWith(From(text, i), from)) {
+                for (char c : to) out.Put(c);
+                i += from.size();
+            } else {
+                out.Put(text[i++]);
+            }
+        }
+        Take(out);
+    }
+
+    void Index() {
+        indexed_ = text_.size() <= kIndexedLength;
+        if (!indexed_) return;
+        Clear(index_);
+        for (std::size_t i = 0; i < text_.size(); ++i) index_[SlotOf(text_[i])] |= Positions{1} << i;
+    }
+
+    [[gnu::noinline]] bool Search(std::string_view part) const {
+        return Find(text_, part) != std::string_view::npos;
+    }
+
+    std::string_view text_;
+    Places index_;
+    bool indexed_ = false;
+    detail::Scratch<128> scratch_;
+    char* room_ = nullptr;
+    std::size_t half_ = 0;
+    std::size_t next_ = 0;  // the half the next change writes into
 };
-
-// The character right after the first "omit" in any letter case, or '\0' when there is none.
-char AfterOmit(std::string_view s) {
-    constexpr std::string_view omit = "omit";
-    for (std::size_t at = 0; at + omit.size() < s.size(); ++at) {
-        std::size_t i = 0;
-        while (i < omit.size() && LowerAscii(s[at + i]) == omit[i]) ++i;
-        if (i == omit.size()) return s[at + omit.size()];
-    }
-    return '\0';
-}
 
 }  // namespace
 
@@ -149,34 +255,34 @@ namespace detail {
 
 Row ParseSuffix(std::string_view suffix) {
     Suffix s(suffix.empty() ? std::string_view("M") : suffix);
-    Row row(RootOnlyRow);
+    Intervals chord = {p1};
 
     // The bass after a slash is the caller's business.
-    s.CutBefore('/');
+    s.CutBefore("/");
     if (s.Front() == '-') s.SetFront('m');
-    s.ReplaceAll('-', 'b');
-    s.ReplaceAll('+', '#');
+    s.ReplaceAll("-", 'b');
+    s.ReplaceAll("+", '#');
 
     // Third. Only the first character decides minor: "maj7" begins with "m" and is a minor chord, and
     // "msus4" stays minor.
     if (s.Front() == 'm')
-        row.Set(m3);
+        chord.Add(m3);
     else if (s.Contains("sus4"))
-        row.Set(p4);
+        chord.Add(p4);
     else
-        row.Set(M3);
+        chord.Add(M3);
 
     // Fifth: "7#5b5" sounds both altered fifths and no perfect one.
-    if (s.Contains("#5")) row.Set(m6);
-    if (s.Contains("b5")) row.Set(tt);
-    if (!s.Contains("b5") && !s.Contains("#5")) row.Set(p5);
+    if (s.Contains("#5")) chord.Add(m6);
+    if (s.Contains("b5")) chord.Add(tt);
+    if (!s.Contains("b5") && !s.Contains("#5")) chord.Add(p5);
 
-    if (s.Contains("6")) row.Set(M6);
+    if (s.Contains("6")) chord.Add(M6);
 
     if (s.Contains("M7"))
-        row.Set(M7);
+        chord.Add(M7);
     else if (s.Contains("7"))
-        row.Set(m7);
+        chord.Add(m7);
 
     // Every tension is written with a 9 or a 1. Without one there is nothing to mark or find, and
     // dropping an "n" after "#" or "b" could not make or break "dim", "aug" or "omit".
@@ -190,21 +296,22 @@ Row ParseSuffix(std::string_view suffix) {
         s.ReplaceAll("bn", "b");
 
         // Tensions only add: "7(#9)" keeps its major third beside the m3 of the sharp ninth.
+#pragma GCC unroll 16  // each test then folds to its few instructions
         for (const auto& [mark, label] : kTensions)
-            if (s.Contains(mark)) row.Set(label);
+            if (s.Contains(mark)) chord.Add(label);
     }
 
     // "dim" and "aug" stand for whole chords and drop whatever was read so far; a text with both is aug.
-    if (s.Contains("dim")) row = Row(Dim7Row);
-    if (s.Contains("aug")) row = Row(AugRow);
+    if (s.Contains("dim")) chord = Dim7;
+    if (s.Contains("aug")) chord = Aug;
 
-    switch (AfterOmit(s.Text())) {
-        case '1': row.Clear(p1); break;
-        case '5': row.Clear(p5); break;
-        case '3': row.Clear(s.Front() == 'm' ? m3 : M3); break;
+    switch (s.AfterOmit()) {
+        case '1': chord.Remove(p1); break;
+        case '5': chord.Remove(p5); break;
+        case '3': chord.Remove(s.Front() == 'm' ? m3 : M3); break;
         default: break;
     }
-    return row;
+    return chord.ToRow();
 }
 
 }  // namespace detail

@@ -12,6 +12,7 @@ using detail::At;
 using detail::Find;
 using detail::LowerAscii;
 using detail::Row;
+using detail::TextScratch;
 using detail::WithoutSpaces;
 
 bool IsAccidental(char c) { return c == 'b' || c == '#'; }
@@ -23,19 +24,19 @@ bool StartsWithSc(std::string_view suffix) {
 
 bool IsBareSc(std::string_view suffix) { return suffix.size() == 2 && StartsWithSc(suffix); }
 
-// "onE" is the same as "/E". Every "on", left to right.
-std::string OnToSlash(std::string_view suffix) {
-    std::string out;
-    out.reserve(suffix.size());
+// "onE" is the same as "/E". Every "on", left to right; the text only shrinks, so it fits scratch.
+std::string_view OnToSlash(std::string_view suffix, TextScratch& scratch) {
+    char* const out = scratch.Room(suffix.size());
+    std::size_t length = 0;
     for (std::size_t i = 0; i < suffix.size(); ++i) {
         if (suffix[i] == 'o' && At(suffix, i + 1) == 'n') {
-            out += '/';
+            out[length++] = '/';
             ++i;
         } else {
-            out += suffix[i];
+            out[length++] = suffix[i];
         }
     }
-    return out;
+    return {out, length};
 }
 
 // The bass after the first "/": one letter, or a letter and its accidental; empty after a final "/".
@@ -58,7 +59,7 @@ Row ApplyBassTo(Row row, std::string_view suffix) {
 // Root and suffix come without spaces.
 Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view root,
                              std::string_view suffix, std::vector<std::string>& statuses) {
-    std::string suffixHolder;
+    TextScratch suffixScratch;
     Row row;
     if (StartsWithSc(suffix)) {
         // A scale keeps its "on": "scIonian" must survive.
@@ -67,8 +68,7 @@ Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view r
         row = Row(scale.pattern);
     } else {
         if (detail::Contains(suffix, "on")) {
-            suffixHolder = OnToSlash(suffix);
-            suffix = suffixHolder;
+            suffix = OnToSlash(suffix, suffixScratch);
         }
         row = detail::ParseSuffix(suffix);
     }
@@ -96,8 +96,8 @@ bool IsLowerChord(std::string_view text, std::size_t slash) {
 }  // namespace
 
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
-    std::string holder;
-    const std::string_view entry = WithoutSpaces(text, holder);
+    TextScratch scratch;
+    const std::string_view entry = WithoutSpaces(text, scratch);
     Evaluation out;
     // The whole entry, slash part included: what follows the slash acts as the bass.
     Row result = EvaluateChordRow(catalogue, entry, out.statuses);
@@ -119,15 +119,15 @@ Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view t
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
                           std::vector<std::string>& statuses) {
-    std::string holder;
-    return EvaluateChordRow(catalogue, WithoutSpaces(text, holder), statuses).ToString();
+    TextScratch scratch;
+    return EvaluateChordRow(catalogue, WithoutSpaces(text, scratch), statuses).ToString();
 }
 
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses) {
-    std::string rootHolder, suffixHolder;
-    return EvaluateRootAndSuffixRow(catalogue, WithoutSpaces(root, rootHolder),
-                                    WithoutSpaces(suffix, suffixHolder), statuses)
+    TextScratch rootScratch, suffixScratch;
+    return EvaluateRootAndSuffixRow(catalogue, WithoutSpaces(root, rootScratch),
+                                    WithoutSpaces(suffix, suffixScratch), statuses)
         .ToString();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/IntervalRow.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "engine/Row.h"
 #include "engine/Text.h"
@@ -28,6 +30,13 @@ constexpr Letter kSpellings[] = {
     {'B',      11,       0,    10},   // "B#" is C
 };
 
+// The same spellings by letter, A to G, so that reading a note takes no search.
+constexpr auto kSpellingsByLetter = [] {
+    std::array<Letter, std::size(kSpellings)> byLetter{};
+    for (const Letter& spelling : kSpellings) byLetter[spelling.letter - 'A'] = spelling;
+    return byLetter;
+}();
+
 constexpr std::string_view kNoteNames[CellCount] = {
     "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B",
 };
@@ -44,18 +53,16 @@ int HomeCell(std::string_view label) {
 
 PitchClass NoteIndex(std::string_view spelling) {
     if (spelling.empty() || spelling.size() > 2) return 0;
-    const char letter = UpperAscii(spelling[0]);
+    const int letter = UpperAscii(spelling[0]) - 'A';
+    if (letter < 0 || letter >= static_cast<int>(kSpellingsByLetter.size())) return 0;
+    const Letter& note = kSpellingsByLetter[letter];
+    if (spelling.size() == 1) return note.natural;
     // The second character is the accidental; "B" and "3" are what a quick typist means by "b" and "#".
-    for (const auto& [name, natural, sharp, flat] : kSpellings) {
-        if (name != letter) continue;
-        if (spelling.size() == 1) return natural;
-        switch (UpperAscii(spelling[1])) {
-            case '#': case '3': return sharp;
-            case 'B': return flat;
-            default: return 0;
-        }
+    switch (UpperAscii(spelling[1])) {
+        case '#': case '3': return note.sharp;
+        case 'B': return note.flat;
+        default: return 0;
     }
-    return 0;
 }
 
 std::string NoteName(int pc) {
@@ -76,8 +83,8 @@ std::string ShiftRoot(std::string_view root, int step) {
 
 std::string TransposeText(std::string_view text, int key) {
     if (key != KeyUp && key != KeyDown) return std::string(text);
-    std::string holder;
-    const auto [root, rest] = SplitRoot(detail::WithoutSpaces(text, holder));
+    detail::TextScratch scratch;
+    const auto [root, rest] = SplitRoot(detail::WithoutSpaces(text, scratch));
     return ShiftRoot(root, key == KeyUp ? +1 : -1) + rest;
 }
 
@@ -118,43 +125,4 @@ std::string WindowRow(std::string_view row, std::string_view lowNote, int length
     return out;
 }
 
-namespace detail {
-
-Row::Row(std::string_view text) : empty_(text.empty()) {
-    if (empty_) return;
-    // A catalogue line of another length: cut after twelve cells, or completed with empty cells.
-    const std::size_t kept = std::min<std::size_t>(text.size(), RowLength);
-    std::copy_n(text.begin(), kept, chars_.begin());
-    std::copy(BlankRow.begin() + kept, BlankRow.end(), chars_.begin() + kept);
-}
-
-void Row::SetCell(int k, std::string_view label) {
-    if (empty_) return;
-    chars_[k * CellWidth] = label[0];
-    chars_[k * CellWidth + 1] = label[1];
-}
-
-Row Row::Rotated(int cells) const {
-    if (empty_ || cells == 0) return *this;
-    // The row written twice holds every rotation as one stretch of 36 characters.
-    std::array<char, 2 * RowLength> twice;
-    std::copy_n(chars_.begin(), RowLength, twice.begin());
-    std::copy_n(chars_.begin(), RowLength, twice.begin() + RowLength);
-    Row out;
-    out.empty_ = false;
-    std::copy_n(twice.begin() + RowLength - cells * CellWidth, RowLength, out.chars_.begin());
-    return out;
-}
-
-void Row::Overlay(const Row& upper) {
-    if (empty_ || upper.empty_) return;
-    for (int i = 0; i < RowLength; ++i) chars_[i] = upper.chars_[i] != ' ' ? upper.chars_[i] : chars_[i];
-}
-
-void Row::Relabel(const Row& reference) {
-    if (empty_ || reference.empty_) return;
-    for (int i = 0; i < RowLength; ++i) chars_[i] = chars_[i] != ' ' ? reference.chars_[i] : ' ';
-}
-
-}  // namespace detail
 }  // namespace tonvista

@@ -1,8 +1,13 @@
 // The engine's working form of an interval row: 36 characters in place, so that evaluating an entry
-// allocates nothing but its result.
+// allocates nothing but its result. Everything is inline: a row's operations are a handful of
+// stores each, and the parser's labels fold into constants.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,7 +22,24 @@ class Row {
 public:
     // Row(RootOnlyRow) holds "p1|  |..."; Row() is the empty text, the absence of a row.
     Row() = default;
-    explicit Row(std::string_view text);
+    // A catalogue line of another length is cut after twelve cells, or completed with empty cells.
+    explicit Row(std::string_view text) : empty_(text.empty()) {
+        if (empty_) return;
+        const std::size_t kept = std::min<std::size_t>(text.size(), RowLength);
+        std::memcpy(chars_.data(), text.data(), kept);
+        std::memcpy(chars_.data() + kept, BlankRow.data() + kept, RowLength - kept);
+    }
+
+    // The labels of a set of intervals (bit k for cell k, k < 12), each in its home cell.
+    static Row OfIntervals(unsigned intervals) {
+        Row row(BlankRow);
+        for (; intervals != 0; intervals &= intervals - 1) {
+            const int at = std::countr_zero(intervals) * CellWidth;
+            row.chars_[at] = FullIntervalRow[at];
+            row.chars_[at + 1] = FullIntervalRow[at + 1];
+        }
+        return row;
+    }
 
     bool IsEmpty() const { return empty_; }
     std::string_view View() const { return empty_ ? std::string_view() : std::string_view(chars_.data(), RowLength); }
@@ -26,19 +48,69 @@ public:
 
     // Cell k's two label characters.
     std::string_view Cell(int k) const { return View().substr(k * CellWidth, 2); }
-    void SetCell(int k, std::string_view label);
+    void SetCell(int k, std::string_view label) {
+        if (empty_) return;
+        chars_[k * CellWidth] = label[0];
+        chars_[k * CellWidth + 1] = label[1];
+    }
     void Set(Interval label) { SetCell(label, FullIntervalRow.substr(label * CellWidth, 2)); }
     void Clear(Interval label) { SetCell(label, "  "); }
 
-    // The row turned right by `cells`, so that its cell 0 lands on cell `cells`.
-    Row Rotated(int cells) const;
+    // The row turned right by `cells` (0..11), so that its cell 0 lands on cell `cells`.
+    Row Rotated(int cells) const {
+        if (empty_ || cells == 0) return *this;
+        // The row written twice holds every rotation as one stretch of 36 characters.
+        std::array<char, 2 * RowLength> twice;
+        std::memcpy(twice.data(), chars_.data(), RowLength);
+        std::memcpy(twice.data() + RowLength, chars_.data(), RowLength);
+        Row out;
+        out.empty_ = false;
+        std::memcpy(out.chars_.data(), twice.data() + RowLength - cells * CellWidth, RowLength);
+        return out;
+    }
+
     // Every non-space character of upper replaces this row's character at the same position.
-    void Overlay(const Row& upper);
+    void Overlay(const Row& upper) {
+        if (empty_ || upper.empty_) return;
+        SelectBySpaces(upper.chars_, chars_, upper.chars_);
+    }
+
     // Every sounding cell takes reference's label: relabelling against another root.
-    void Relabel(const Row& reference);
+    void Relabel(const Row& reference) {
+        if (empty_ || reference.empty_) return;
+        SelectBySpaces(chars_, chars_, reference.chars_);
+    }
 
 private:
-    std::array<char, RowLength> chars_{};
+    using Chars = std::array<char, RowLength>;
+
+    // chars_[i] = where[i] == ' ' ? ifSpace[i] : otherwise[i], for all 36 characters. A row is
+    // worked on eight characters at a time, in plain integers: the compiler does not vectorise a
+    // loop of 36 at this optimisation level.
+    void SelectBySpaces(const Chars& where, const Chars& ifSpace, const Chars& otherwise) {
+        std::size_t at = 0;
+        for (; at + 8 <= RowLength; at += 8) SelectWord<std::uint64_t>(at, where, ifSpace, otherwise);
+        SelectWord<std::uint32_t>(at, where, ifSpace, otherwise);
+        static_assert(RowLength % 8 == 4);
+    }
+
+    template <typename Word>
+    void SelectWord(std::size_t at, const Chars& where, const Chars& ifSpace, const Chars& otherwise) {
+        constexpr Word ones = ~Word{0} / 0xFF;  // 0x0101...
+        Word w, a, b;
+        std::memcpy(&w, where.data() + at, sizeof w);
+        std::memcpy(&a, ifSpace.data() + at, sizeof a);
+        std::memcpy(&b, otherwise.data() + at, sizeof b);
+        // The high bit of each byte that is a space, without carries between bytes.
+        const Word t = w ^ (ones * ' ');
+        const Word low7 = ones * 0x7F;
+        const Word spaceHigh = ~(((t & low7) + low7) | t | low7);
+        const Word spaces = (spaceHigh >> 7) * 0xFF;
+        const Word out = (a & spaces) | (b & ~spaces);
+        std::memcpy(chars_.data() + at, &out, sizeof out);
+    }
+
+    Chars chars_{};
     bool empty_ = true;
 };
 

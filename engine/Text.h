@@ -3,8 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace tonvista::detail {
@@ -13,29 +14,31 @@ namespace tonvista::detail {
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The first index of part in text at or after from, or npos.
-constexpr std::size_t Find(std::string_view text, std::string_view part, std::size_t from = 0) {
-    if (part.empty() || part.size() > text.size()) return std::string_view::npos;
-    const std::size_t last = text.size() - part.size();
-    for (std::size_t at = from; at <= last; ++at) {
-        if (text[at] != part[0]) continue;
-        std::size_t i = 1;
-        while (i < part.size() && text[at + i] == part[i]) ++i;
-        if (i == part.size()) return at;
-    }
-    return std::string_view::npos;
-}
-
-constexpr std::size_t Find(std::string_view text, char c) {
-    const auto at = std::find(text.begin(), text.end(), c);
-    return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
-}
-
 constexpr bool StartsWith(std::string_view text, std::string_view part) {
     if (part.size() > text.size()) return false;
     for (std::size_t i = 0; i < part.size(); ++i)
         if (text[i] != part[i]) return false;
     return true;
+}
+
+// The text from index at on, without substr's check: callers stay inside the text.
+constexpr std::string_view From(std::string_view text, std::size_t at) {
+    return {text.data() + at, text.size() - at};
+}
+
+// The first index of part in text at or after from, or npos.
+constexpr std::size_t Find(std::string_view text, std::string_view part, std::size_t from = 0) {
+    if (part.empty() || part.size() > text.size()) return std::string_view::npos;
+    const std::size_t last = text.size() - part.size();
+    for (std::size_t at = from; at <= last; ++at)
+        if (text[at] == part[0] && StartsWith(From(text, at), part)) return at;
+    return std::string_view::npos;
+}
+
+constexpr std::size_t Find(std::string_view text, char c) {
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text[at] == c) return at;
+    return std::string_view::npos;
 }
 
 constexpr bool Contains(std::string_view text, std::string_view part) {
@@ -45,12 +48,34 @@ constexpr bool Contains(std::string_view text, std::string_view part) {
 // The character at index i, or '\0' past the end.
 constexpr char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-// The text without its spaces, copied into holder only when there is a space to drop.
-inline std::string_view WithoutSpaces(std::string_view text, std::string& holder) {
-    if (Find(text, ' ') == std::string_view::npos) return text;
-    holder.assign(text);
-    holder.erase(std::remove(holder.begin(), holder.end(), ' '), holder.end());
-    return holder;
+// Room for a working copy of a text: on the stack for texts as short as entries are, on the heap
+// for the rare longer one, so that an evaluation allocates nothing but its result.
+template <std::size_t Inline>
+class Scratch {
+public:
+    // Room for size characters; what an earlier call handed out is no longer valid.
+    char* Room(std::size_t size) {
+        if (size <= Inline) return local_.data();
+        heap_ = std::make_unique_for_overwrite<char[]>(size);
+        return heap_.get();
+    }
+
+private:
+    std::array<char, Inline> local_;
+    std::unique_ptr<char[]> heap_;
+};
+
+using TextScratch = Scratch<64>;
+
+// The text without its spaces, copied into scratch only when there is a space to drop.
+inline std::string_view WithoutSpaces(std::string_view text, TextScratch& scratch) {
+    const std::size_t first = Find(text, ' ');
+    if (first == std::string_view::npos) return text;
+    char* const out = scratch.Room(text.size());
+    std::size_t length = 0;
+    for (char c : text)
+        if (c != ' ') out[length++] = c;
+    return {out, length};
 }
 
 }  // namespace tonvista::detail
