@@ -130,10 +130,18 @@ public:
         return starts != 0;
     }
 
-    void CutBefore(const Needle& mark) {
-        if (!Contains(mark)) return;
-        text_ = text_.substr(0, Find(text_, mark.Text()));
-        Index();
+    // The changes are tested for inline, where their needles fold, and made out of line.
+    [[gnu::always_inline]] void CutBefore(const Needle& mark) {
+        if (Contains(mark)) Cut(mark.Text());
+    }
+
+    [[gnu::always_inline]] void ReplaceAll(const Needle& from, char to) {
+        if (Contains(from)) Replace(from.Text(), std::string_view(&to, 1));
+    }
+
+    // Left to right, non-overlapping, without rescanning what was put in.
+    [[gnu::always_inline]] void ReplaceAll(const Needle& needle, std::string_view to) {
+        if (Contains(needle)) Replace(needle.Text(), to);
     }
 
     void SetFront(char c) {
@@ -141,19 +149,6 @@ public:
         out.Put(c);
         for (char rest : text_.substr(1)) out.Put(rest);
         Take(out);
-    }
-
-    void ReplaceAll(const Needle& from, char to) {
-        if (!Contains(from)) return;
-        const char replaced = from.Text()[0];
-        Writer out(Spare(), index_);
-        for (char c : text_) out.Put(c == replaced ? to : c);
-        Take(out);
-    }
-
-    // Left to right, non-overlapping, without rescanning what was put in.
-    void ReplaceAll(const Needle& needle, std::string_view to) {
-        if (Contains(needle)) Replace(needle.Text(), to);
     }
 
     // The character right after the first "omit" in any letter case, or '\0' when there is none.
@@ -214,7 +209,7 @@ private:
         next_ ^= 1;
     }
 
-    [[gnu::noinline]] void Replace(std::string_view from, std::string_view to) {
+    [[gnu::always_inline]] void Replace(std::string_view from, std::string_view to) {
         const std::string_view text = text_;
         const char first = from[0];
         Writer out(Spare(), index_);
@@ -234,6 +229,11 @@ private:
         if (!indexed_) return;
         Clear(index_);
         for (std::size_t i = 0; i < text_.size(); ++i) index_[SlotOf(text_[i])] |= Positions{1} << i;
+    }
+
+    [[gnu::noinline]] void Cut(std::string_view mark) {
+        text_ = text_.substr(0, Find(text_, mark));
+        Index();
     }
 
     [[gnu::noinline]] bool Search(std::string_view part) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Row.h"
+#include "engine/Spelling.h"
 #include "engine/Text.h"
 
 namespace tonvista {
@@ -11,6 +12,7 @@ namespace {
 using detail::At;
 using detail::Find;
 using detail::LowerAscii;
+using detail::PitchClassOf;
 using detail::Row;
 using detail::TextScratch;
 using detail::WithoutSpaces;
@@ -46,14 +48,25 @@ std::string_view BassOf(std::string_view suffix) {
     return suffix.substr(slash + 1, IsAccidental(At(suffix, slash + 2)) ? 2 : 1);
 }
 
-Row ApplyBassTo(Row row, std::string_view suffix) {
+// FullIntervalRow written twice: every rotation of it is one stretch of 36 characters.
+constexpr char kFullTwice[] = "p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|";
+
+void ApplyBassTo(Row& row, std::string_view suffix) {
     const std::string_view bass = BassOf(suffix);
-    if (bass.empty() || row.IsEmpty()) return row;
-    const int bassCell = NoteIndex(bass);
-    row.Relabel(Row(FullIntervalRow).Rotated(bassCell));
+    if (bass.empty() || row.IsEmpty()) return;
+    const int bassCell = PitchClassOf(bass);
+    // Every label above the bass, with p1 on the bass's own cell.
+    row.Relabel(Row(std::string_view(kFullTwice + RowLength - bassCell * CellWidth, RowLength)));
     // The bass sounds even when it is not a chord tone.
     row.SetCell(bassCell, "p1");
-    return row;
+}
+
+// A scale's root-relative row; the look-up's caption joins statuses. Kept out of the chord path.
+[[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view suffix,
+                               std::vector<std::string>& statuses) {
+    ScaleLookup scale = LookupScale(catalogue, suffix);
+    statuses.push_back(std::move(scale.status));
+    return Row(scale.pattern);
 }
 
 // Root and suffix come without spaces.
@@ -63,23 +76,20 @@ Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view r
     Row row;
     if (StartsWithSc(suffix)) {
         // A scale keeps its "on": "scIonian" must survive.
-        ScaleLookup scale = LookupScale(catalogue, suffix);
-        statuses.push_back(std::move(scale.status));
-        row = Row(scale.pattern);
+        row = ScaleRow(catalogue, suffix, statuses);
     } else {
-        if (detail::Contains(suffix, "on")) {
-            suffix = OnToSlash(suffix, suffixScratch);
-        }
+        if (detail::Contains(suffix, "on")) suffix = OnToSlash(suffix, suffixScratch);
         row = detail::ParseSuffix(suffix);
     }
-    row = ApplyBassTo(row.Rotated(NoteIndex(root)), suffix);
+    row = row.Rotated(PitchClassOf(root));
+    ApplyBassTo(row, suffix);
     // The mode guide stands at the cells of the white keys whatever the root.
     if (IsBareSc(suffix)) row = Row(ModeGuideRow);
     return row;
 }
 
 // The text comes without spaces.
-Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
+inline Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
                      std::vector<std::string>& statuses) {
     // The root is one letter, or a letter and its accidental.
     const std::size_t rootLength = IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1);
@@ -98,23 +108,17 @@ bool IsLowerChord(std::string_view text, std::size_t slash) {
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
     TextScratch scratch;
     const std::string_view entry = WithoutSpaces(text, scratch);
-    Evaluation out;
+    std::vector<std::string> statuses;
     // The whole entry, slash part included: what follows the slash acts as the bass.
-    Row result = EvaluateChordRow(catalogue, entry, out.statuses);
+    Row result = EvaluateChordRow(catalogue, entry, statuses);
     const auto slash = Find(entry, '/');
     if (slash != std::string_view::npos && IsLowerChord(entry, slash)) {
-        const Row lower = EvaluateChordRow(catalogue, entry.substr(slash + 1), out.statuses);
-        if (lower == ModeGuideRow) {
-            result = lower;
-        } else {
-            // Either side without a row leaves the lower chord's row, itself possibly empty.
-            Row overlaid = lower;
-            overlaid.Overlay(result);
-            result = overlaid;
-        }
+        Row lower = EvaluateChordRow(catalogue, entry.substr(slash + 1), statuses);
+        // Either side without a row leaves the lower chord's row, itself possibly empty.
+        if (!(lower == ModeGuideRow)) lower.Overlay(result);
+        result = lower;
     }
-    out.row = result.ToString();
-    return out;
+    return {result.ToString(), std::move(statuses)};
 }
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
@@ -132,7 +136,9 @@ IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_v
 }
 
 IntervalRow ApplyBass(std::string_view row, std::string_view suffix) {
-    return ApplyBassTo(Row(row), suffix).ToString();
+    Row out(row);
+    ApplyBassTo(out, suffix);
+    return out.ToString();
 }
 
 }  // namespace tonvista

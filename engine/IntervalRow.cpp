@@ -1,41 +1,15 @@
 #include "engine/IntervalRow.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 
 #include "engine/Row.h"
+#include "engine/Spelling.h"
 #include "engine/Text.h"
 
 namespace tonvista {
 namespace {
 
 using detail::UpperAscii;
-
-struct Letter {
-    char letter;
-    PitchClass natural, sharp, flat;
-};
-
-// The 21 spellings that read as a note: each letter alone, with "#" and with "b". Everything else,
-// "H", "C##" or "C7", reads as C.
-constexpr Letter kSpellings[] = {
-    // letter  natural  sharp  flat
-    {'C',       0,       1,    11},   // "Cb" is B
-    {'D',       2,       3,     1},
-    {'E',       4,       5,     3},   // "E#" is F
-    {'F',       5,       6,     4},   // "Fb" is E
-    {'G',       7,       8,     6},
-    {'A',       9,      10,     8},
-    {'B',      11,       0,    10},   // "B#" is C
-};
-
-// The same spellings by letter, A to G, so that reading a note takes no search.
-constexpr auto kSpellingsByLetter = [] {
-    std::array<Letter, std::size(kSpellings)> byLetter{};
-    for (const Letter& spelling : kSpellings) byLetter[spelling.letter - 'A'] = spelling;
-    return byLetter;
-}();
 
 constexpr std::string_view kNoteNames[CellCount] = {
     "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B",
@@ -51,19 +25,7 @@ int HomeCell(std::string_view label) {
 
 }  // namespace
 
-PitchClass NoteIndex(std::string_view spelling) {
-    if (spelling.empty() || spelling.size() > 2) return 0;
-    const int letter = UpperAscii(spelling[0]) - 'A';
-    if (letter < 0 || letter >= static_cast<int>(kSpellingsByLetter.size())) return 0;
-    const Letter& note = kSpellingsByLetter[letter];
-    if (spelling.size() == 1) return note.natural;
-    // The second character is the accidental; "B" and "3" are what a quick typist means by "b" and "#".
-    switch (UpperAscii(spelling[1])) {
-        case '#': case '3': return note.sharp;
-        case 'B': return note.flat;
-        default: return 0;
-    }
-}
+PitchClass NoteIndex(std::string_view spelling) { return detail::PitchClassOf(spelling); }
 
 std::string NoteName(int pc) {
     if (pc < 0 || pc >= CellCount) return {};

@@ -25,6 +25,10 @@ public:
     // A catalogue line of another length is cut after twelve cells, or completed with empty cells.
     explicit Row(std::string_view text) : empty_(text.empty()) {
         if (empty_) return;
+        if (text.size() == RowLength) {  // every well-formed row: one fixed-size copy
+            std::memcpy(chars_.data(), text.data(), RowLength);
+            return;
+        }
         const std::size_t kept = std::min<std::size_t>(text.size(), RowLength);
         std::memcpy(chars_.data(), text.data(), kept);
         std::memcpy(chars_.data() + kept, BlankRow.data() + kept, RowLength - kept);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -26,18 +29,35 @@ constexpr std::string_view From(std::string_view text, std::size_t at) {
     return {text.data() + at, text.size() - at};
 }
 
-// The first index of part in text at or after from, or npos.
-constexpr std::size_t Find(std::string_view text, std::string_view part, std::size_t from = 0) {
-    if (part.empty() || part.size() > text.size()) return std::string_view::npos;
-    const std::size_t last = text.size() - part.size();
-    for (std::size_t at = from; at <= last; ++at)
-        if (text[at] == part[0] && StartsWith(From(text, at), part)) return at;
+// The first index of c in text, or npos. Eight characters at a time where the machine stores
+// words lowest byte first, as every machine this runs on does: a scan per character costs more
+// than the rest of a short chord's evaluation.
+inline std::size_t Find(std::string_view text, char c) {
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t low7 = ones * 0x7F;
+        const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            const std::uint64_t t = word ^ pattern;
+            // The high bit of each byte equal to c, without carries between bytes.
+            const std::uint64_t equal = ~(((t & low7) + low7) | t | low7);
+            if (equal != 0) return at + static_cast<std::size_t>(std::countr_zero(equal)) / 8;
+        }
+    }
+    for (; at < text.size(); ++at)
+        if (text[at] == c) return at;
     return std::string_view::npos;
 }
 
-constexpr std::size_t Find(std::string_view text, char c) {
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (text[at] == c) return at;
+// The first index of part in text, or npos.
+constexpr std::size_t Find(std::string_view text, std::string_view part) {
+    if (part.empty() || part.size() > text.size()) return std::string_view::npos;
+    const std::size_t last = text.size() - part.size();
+    for (std::size_t at = 0; at <= last; ++at)
+        if (text[at] == part[0] && StartsWith(From(text, at), part)) return at;
     return std::string_view::npos;
 }
 
