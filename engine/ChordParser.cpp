@@ -1,14 +1,12 @@
 #include "engine/ChordParser.h"
 
 #include <array>
-#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 #include "engine/Row.h"
 #include "engine/Text.h"

@@ -1,6 +1,8 @@
 #include "engine/Evaluation.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "engine/Row.h"
 #include "engine/Spelling.h"
@@ -70,7 +72,7 @@ void ApplyBassTo(Row& row, std::string_view suffix) {
 }
 
 // Root and suffix come without spaces.
-Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view root,
+[[gnu::always_inline]] inline Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view root,
                              std::string_view suffix, std::vector<std::string>& statuses) {
     TextScratch suffixScratch;
     Row row;

@@ -1,13 +1,13 @@
-// Small text helpers of the engine. Entry texts are a few ASCII characters long, so plain loops
-// that the compiler inlines beat calls into the C library's searches.
+// Small text helpers of the engine. Entry texts are a few ASCII characters long, so loops that the
+// compiler inlines beat calls into the C library's searches.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstddef>
 #include <memory>
 #include <string_view>
 
