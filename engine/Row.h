@@ -1,6 +1,6 @@
 // The engine's working form of an interval row: 36 characters in place, so that evaluating an entry
 // allocates nothing but its result. Everything is inline: a row's operations are a handful of
-// stores each, and the parser's labels fold into constants.
+// loads and stores each.
 #pragma once
 
 #include <algorithm>
@@ -51,15 +51,12 @@ public:
     std::string ToString() const { return std::string(View()); }
     bool operator==(std::string_view text) const { return View() == text; }
 
-    // Cell k's two label characters.
-    std::string_view Cell(int k) const { return View().substr(k * CellWidth, 2); }
+    // Cell k's two label characters become label's.
     void SetCell(int k, std::string_view label) {
         if (empty_) return;
         chars_[k * CellWidth] = label[0];
         chars_[k * CellWidth + 1] = label[1];
     }
-    void Set(Interval label) { SetCell(label, FullIntervalRow.substr(label * CellWidth, 2)); }
-    void Clear(Interval label) { SetCell(label, "  "); }
 
     // The row turned right by `cells` (0..11), so that its cell 0 lands on cell `cells`.
     Row Rotated(int cells) const {

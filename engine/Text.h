@@ -29,9 +29,8 @@ constexpr std::string_view From(std::string_view text, std::size_t at) {
     return {text.data() + at, text.size() - at};
 }
 
-// The first index of c in text, or npos. Eight characters at a time where the machine stores
-// words lowest byte first, as every machine this runs on does: a scan per character costs more
-// than the rest of a short chord's evaluation.
+// The first index of c in text, or npos. Eight characters at a time where words keep their lowest
+// byte first (x86, ARM): entries are scanned several times each, and byte loops add up.
 inline std::size_t Find(std::string_view text, char c) {
     std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
@@ -89,8 +88,7 @@ using TextScratch = Scratch<64>;
 
 // The text without its spaces, copied into scratch only when there is a space to drop.
 inline std::string_view WithoutSpaces(std::string_view text, TextScratch& scratch) {
-    const std::size_t first = Find(text, ' ');
-    if (first == std::string_view::npos) return text;
+    if (Find(text, ' ') == std::string_view::npos) return text;
     char* const out = scratch.Room(text.size());
     std::size_t length = 0;
     for (char c : text)
