@@ -1,10 +1,12 @@
 #include "engine/Evaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
 #include "engine/Row.h"
+#include "engine/ScaleSearch.h"
 #include "engine/Spelling.h"
 #include "engine/Text.h"
 
@@ -51,14 +53,18 @@ std::string_view BassOf(std::string_view suffix) {
 }
 
 // FullIntervalRow written twice: every rotation of it is one stretch of 36 characters.
-constexpr char kFullTwice[] = "p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|";
+constexpr auto kFullTwice = [] {
+    std::array<char, 2 * RowLength> twice{};
+    for (std::size_t i = 0; i < twice.size(); ++i) twice[i] = FullIntervalRow[i % RowLength];
+    return twice;
+}();
 
 void ApplyBassTo(Row& row, std::string_view suffix) {
     const std::string_view bass = BassOf(suffix);
     if (bass.empty() || row.IsEmpty()) return;
     const int bassCell = PitchClassOf(bass);
     // Every label above the bass, with p1 on the bass's own cell.
-    row.Relabel(Row(std::string_view(kFullTwice + RowLength - bassCell * CellWidth, RowLength)));
+    row.Relabel(Row(std::string_view(kFullTwice.data() + RowLength - bassCell * CellWidth, RowLength)));
     // The bass sounds even when it is not a chord tone.
     row.SetCell(bassCell, "p1");
 }
@@ -66,14 +72,15 @@ void ApplyBassTo(Row& row, std::string_view suffix) {
 // A scale's root-relative row; the look-up's caption joins statuses. Kept out of the chord path.
 [[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view suffix,
                                std::vector<std::string>& statuses) {
-    ScaleLookup scale = LookupScale(catalogue, suffix);
-    statuses.push_back(std::move(scale.status));
+    const detail::ScaleMatch scale = detail::MatchScale(catalogue, suffix);
+    statuses.push_back(detail::StatusOf(scale));
     return Row(scale.pattern);
 }
 
 // Root and suffix come without spaces.
-[[gnu::always_inline]] inline Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue, std::string_view root,
-                             std::string_view suffix, std::vector<std::string>& statuses) {
+[[gnu::always_inline]] inline Row EvaluateRootAndSuffixRow(const ScaleCatalogue& catalogue,
+                                                           std::string_view root, std::string_view suffix,
+                                                           std::vector<std::string>& statuses) {
     TextScratch suffixScratch;
     Row row;
     if (StartsWithSc(suffix)) {
@@ -92,7 +99,7 @@ void ApplyBassTo(Row& row, std::string_view suffix) {
 
 // The text comes without spaces.
 inline Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
-                     std::vector<std::string>& statuses) {
+                            std::vector<std::string>& statuses) {
     // The root is one letter, or a letter and its accidental.
     const std::size_t rootLength = IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1);
     return EvaluateRootAndSuffixRow(catalogue, text.substr(0, rootLength), text.substr(rootLength), statuses);

@@ -1,4 +1,5 @@
 #include "engine/ScaleCatalogue.h"
+#include "engine/ScaleSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -250,24 +251,46 @@ void ScaleCatalogue::IndexKeyStarts() {
     const std::string_view text = lowered_;
     const std::size_t most = text.size() / 32;
     keyStartsKept_ = text.size() <= UINT32_MAX;
+    std::vector<std::uint32_t> starts;
     for (std::size_t at = text.find("sc"); keyStartsKept_ && at != std::string_view::npos;
          at = text.find("sc", at + 1)) {
-        keyStartsKept_ = keyStarts_.size() < most;
-        keyStarts_.push_back(static_cast<std::uint32_t>(at));
+        keyStartsKept_ = starts.size() < most;
+        starts.push_back(static_cast<std::uint32_t>(at));
     }
-    if (!keyStartsKept_) keyStarts_.clear();
-    keyStarts_.shrink_to_fit();
+    if (!keyStartsKept_ || starts.empty()) return;
+    firstKeyStart_ = starts.front();
+
+    // Grouped by the byte after "sc", in one counting pass; a start that ends the text begins
+    // only the bare "sc", which firstKeyStart_ answers.
+    const auto groupOf = [&](std::uint32_t at) { return static_cast<unsigned char>(text[at + 2]); };
+    keyGroups_.assign(258, 0);
+    std::size_t grouped = 0;
+    for (const std::uint32_t at : starts) {
+        if (at + 2 < text.size()) {
+            ++keyGroups_[groupOf(at) + 1];
+            ++grouped;
+        }
+    }
+    for (std::size_t g = 1; g < keyGroups_.size(); ++g) keyGroups_[g] += keyGroups_[g - 1];
+    keyStarts_.resize(grouped);
+    std::vector<std::uint32_t> next(keyGroups_.begin(), keyGroups_.end() - 1);
+    for (const std::uint32_t at : starts)
+        if (at + 2 < text.size()) keyStarts_[next[groupOf(at)]++] = at;
+    keyGroups_.pop_back();
+    keyGroups_.shrink_to_fit();
 }
 
 std::size_t ScaleCatalogue::FindKey(std::string_view key) const {
     if (!keyStartsKept_ || !key.starts_with("sc")) return FindFirst(lowered_, key);
+    if (key.size() == 2 || keyGroups_.empty()) return firstKeyStart_;
     const std::size_t n = key.size();
     const char* const text = lowered_.data();
-    for (const std::uint32_t at : keyStarts_) {
+    const auto group = static_cast<unsigned char>(key[2]);
+    for (std::size_t i = keyGroups_[group]; i < keyGroups_[group + 1]; ++i) {
+        const std::uint32_t at = keyStarts_[i];
         if (at + n > lowered_.size()) break;  // ascending: the later ones fit less
         // Generated names share long beginnings; the last byte tells them apart sooner.
-        if (text[at + n - 1] == key.back() &&
-            std::memcmp(text + at + 2, key.data() + 2, n - 2) == 0)
+        if (text[at + n - 1] == key.back() && std::memcmp(text + at + 3, key.data() + 3, n - 3) == 0)
             return at;
     }
     return std::string_view::npos;
@@ -301,7 +324,9 @@ ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file) {
     return ScaleCatalogue::FromText(content);
 }
 
-ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
+namespace detail {
+
+ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key) {
     key = key.substr(0, key.find('/'));
 
     // Keys are short; a long one is rare enough to pay for its own buffer.
@@ -319,19 +344,36 @@ ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
     const std::size_t found = catalogue.FindKey(k);
     const std::size_t nameLine = found == std::string_view::npos ? 0 : catalogue.LineAt(found);
 
-    ScaleLookup result;
-    result.stopHints = true;
-    if (nameLine + 1 < lines.size()) result.pattern = lines[nameLine + 1];
+    ScaleMatch match;
+    if (nameLine + 1 < lines.size()) match.pattern = lines[nameLine + 1];
     if (found == std::string_view::npos) {
-        result.status = kUndefined;
+        match.status = ScaleMatch::Status::Undefined;
     } else if (k == "sc") {
-        result.status = kAskForName;
+        match.status = ScaleMatch::Status::AskForName;
     } else {
-        const std::string& name = lines[nameLine];
-        result.status.reserve(kNamePrefix.size() + name.size());
-        result.status.append(kNamePrefix).append(name);
+        match.status = ScaleMatch::Status::Named;
+        match.name = lines[nameLine];
     }
-    return result;
+    return match;
+}
+
+std::string StatusOf(const ScaleMatch& match) {
+    switch (match.status) {
+        case ScaleMatch::Status::Undefined: return std::string(kUndefined);
+        case ScaleMatch::Status::AskForName: return std::string(kAskForName);
+        case ScaleMatch::Status::Named: break;
+    }
+    std::string status;
+    status.reserve(kNamePrefix.size() + match.name.size());
+    status.append(kNamePrefix).append(match.name);
+    return status;
+}
+
+}  // namespace detail
+
+ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
+    const detail::ScaleMatch match = detail::MatchScale(catalogue, key);
+    return {std::string(match.pattern), detail::StatusOf(match), true};
 }
 
 }  // namespace tonvista

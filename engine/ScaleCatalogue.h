@@ -14,6 +14,12 @@
 namespace tonvista {
 
 struct ScaleLookup;
+class ScaleCatalogue;
+
+namespace detail {
+struct ScaleMatch;
+ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
+}  // namespace detail
 
 // The file could not be opened: missing, unreadable or a directory.
 // what() == "ファイル Scale.txt は開けません", with the file name as it was given.
@@ -41,7 +47,7 @@ public:
     std::size_t LineAt(std::size_t offset) const;
 
 private:
-    friend ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key);
+    friend detail::ScaleMatch detail::MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
     std::size_t FindKey(std::string_view loweredKey) const;
     void IndexKeyStarts();
 
@@ -50,7 +56,11 @@ private:
     std::vector<std::size_t> lineStarts_;  // offset of each line in lowered_
     // Every key starts with "sc": where the catalogue holds few of them, walking their offsets in
     // lowered_ beats scanning the whole text. Not kept (keyStartsKept_ false) where they are many.
+    // They are grouped by the byte after "sc", each group in ascending order, so that a key walks
+    // only the starts that can begin it.
     std::vector<std::uint32_t> keyStarts_;
+    std::vector<std::uint32_t> keyGroups_;  // 257 entries: where each byte's group begins
+    std::size_t firstKeyStart_ = std::string_view::npos;  // what a bare "sc" finds
     bool keyStartsKept_ = false;
 };
 
