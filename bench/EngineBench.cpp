@@ -104,7 +104,8 @@ BENCHMARK_CAPTURE(BM_LookupScale_Shipped, missing, Key::Missing);
 
 void BM_LookupScale_Generated(benchmark::State& state, std::size_t bytes, Key which) {
     const Generated& generated = GeneratedOf(bytes);
-    Lookup(state, generated.catalogue, which == Key::Last ? generated.lastKey : "scNoSuchMode");
+    // A missing key that begins like every generated one walks all their starts: the worst case.
+    Lookup(state, generated.catalogue, which == Key::Last ? generated.lastKey : "scGeneratedNoSuchMode");
 }
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_last, 1 * MiB, Key::Last)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_missing, 1 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
