@@ -15,13 +15,13 @@ namespace {
 
 using detail::At;
 using detail::Find;
+using detail::IsAccidental;
+using detail::LeadingNote;
 using detail::LowerAscii;
 using detail::PitchClassOf;
 using detail::Row;
 using detail::TextScratch;
 using detail::WithoutSpaces;
-
-bool IsAccidental(char c) { return c == 'b' || c == '#'; }
 
 // "sc" in any letter case opens a scale request.
 bool StartsWithSc(std::string_view suffix) {
@@ -49,7 +49,7 @@ std::string_view OnToSlash(std::string_view suffix, TextScratch& scratch) {
 std::string_view BassOf(std::string_view suffix) {
     const auto slash = Find(suffix, '/');
     if (slash == std::string_view::npos) return {};
-    return suffix.substr(slash + 1, IsAccidental(At(suffix, slash + 2)) ? 2 : 1);
+    return LeadingNote(suffix.substr(slash + 1));
 }
 
 // FullIntervalRow written twice: every rotation of it is one stretch of 36 characters.
@@ -100,9 +100,8 @@ void ApplyBassTo(Row& row, std::string_view suffix) {
 // The text comes without spaces.
 inline Row EvaluateChordRow(const ScaleCatalogue& catalogue, std::string_view text,
                             std::vector<std::string>& statuses) {
-    // The root is one letter, or a letter and its accidental.
-    const std::size_t rootLength = IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1);
-    return EvaluateRootAndSuffixRow(catalogue, text.substr(0, rootLength), text.substr(rootLength), statuses);
+    const std::string_view root = LeadingNote(text);
+    return EvaluateRootAndSuffixRow(catalogue, root, text.substr(root.size()), statuses);
 }
 
 // A slash followed by more than a bass note ("Abm/G7", "D/F#m") is a chord of its own under the one

@@ -33,9 +33,8 @@ std::string NoteName(int pc) {
 }
 
 RootSplit SplitRoot(std::string_view text) {
-    std::size_t rootLength = std::min<std::size_t>(text.size(), 1);
-    if (text.size() >= 2 && (text[1] == 'b' || text[1] == '#')) rootLength = 2;
-    return {std::string(text.substr(0, rootLength)), std::string(text.substr(rootLength))};
+    const std::string_view root = detail::LeadingNote(text);
+    return {std::string(root), std::string(text.substr(root.size()))};
 }
 
 std::string ShiftRoot(std::string_view root, int step) {
@@ -53,14 +52,14 @@ std::string TransposeText(std::string_view text, int key) {
 IntervalRow SetLabel(std::string_view label, std::string_view row) {
     detail::Row out(row);
     const int cell = HomeCell(label);
-    if (cell >= 0 && !out.IsEmpty()) out.SetCell(cell, FullIntervalRow.substr(cell * CellWidth, 2));
+    if (cell >= 0) out.SetCell(cell, FullIntervalRow.substr(cell * CellWidth, 2));
     return out.ToString();
 }
 
 IntervalRow ClearLabel(std::string_view label, std::string_view row) {
     detail::Row out(row);
     const int cell = HomeCell(label);
-    if (cell >= 0 && !out.IsEmpty()) out.SetCell(cell, "  ");
+    if (cell >= 0) out.SetCell(cell, "  ");
     return out.ToString();
 }
 

@@ -116,10 +116,6 @@ private:
     bool empty_ = true;
 };
 
-}  // namespace tonvista::detail
-
-namespace tonvista::detail {
-
 // ParseChordSuffix without the allocation of its result.
 Row ParseSuffix(std::string_view suffix);
 

@@ -13,7 +13,6 @@
 
 namespace tonvista {
 
-struct ScaleLookup;
 class ScaleCatalogue;
 
 namespace detail {

@@ -2,7 +2,9 @@
 // which reads a root and a bass on every keystroke.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
@@ -48,6 +50,15 @@ constexpr PitchClass PitchClassOf(std::string_view spelling) {
         case 'B': return note.flat;
         default: return 0;
     }
+}
+
+// Only "b" and "#" are accidentals where a note is split off a text: "BB7" is B with "B7".
+constexpr bool IsAccidental(char c) { return c == 'b' || c == '#'; }
+
+// The note a text begins with: one letter, or a letter and its accidental; empty for an empty text.
+// LeadingNote("Bb7") == "Bb", LeadingNote("BB7") == "B".
+constexpr std::string_view LeadingNote(std::string_view text) {
+    return text.substr(0, IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1));
 }
 
 static_assert(PitchClassOf("cb") == 11 && PitchClassOf("e3") == 5 && PitchClassOf("H") == 0);
