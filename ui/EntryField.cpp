@@ -119,6 +119,15 @@ int EntryField::VirtualKey(int qtKey)
     return 0;
 }
 
+// The character as the key-press handlers leave it: they may replace a single one, not half of a
+// surrogate pair.
+QString EntryField::PassKeyPress(const QString& character)
+{
+    QChar key = character[0];
+    emit keyPress(key);
+    return character.size() == 1 ? QString(key) : character;
+}
+
 void EntryField::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(VirtualKey(event->key()));
@@ -128,11 +137,8 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    ForEachCharacter(event->text(), [&](QString character) {
-        QChar key = character[0];
-        emit keyPress(key);
-        if (character.size() == 1)
-            character = key;
+    ForEachCharacter(event->text(), [&](const QString& typed) {
+        const QString character = PassKeyPress(typed);
         QKeyEvent one(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                       event->nativeVirtualKey(), event->nativeModifiers(), character,
                       event->isAutoRepeat());
@@ -151,13 +157,9 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    ForEachCharacter(event->commitString(), [&](QString character) {
-        QChar key = character[0];
-        emit keyPress(key);
-        if (character.size() == 1)
-            character = key;
+    ForEachCharacter(event->commitString(), [&](const QString& typed) {
         QInputMethodEvent one;
-        one.setCommitString(character);
+        one.setCommitString(PassKeyPress(typed));
         Typing typing(this);
         QLineEdit::inputMethodEvent(&one);
     });

@@ -36,6 +36,8 @@ private:
     friend class TypingLimit;
     class Typing;
 
+    QString PassKeyPress(const QString& character);
+
     int typingLimit_ = 32767;
     int lengthBeforeTyping_ = -1;  // the text's length when the user began the edit; -1 outside one
 };
