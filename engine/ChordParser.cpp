@@ -1,95 +1,24 @@
 #include "engine/ChordParser.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <initializer_list>
-#include <limits>
 #include <string_view>
 
+#include "engine/IndexedText.h"
 #include "engine/Row.h"
-#include "engine/Text.h"
 
 namespace tonvista {
 namespace {
 
-using detail::At;
-using detail::Find;
-using detail::From;
-using detail::Interval;
-using detail::LowerAscii;
-using detail::Row;
-using detail::StartsWith;
+using detail::IndexedText;
+using detail::Intervals;
+using detail::Needle;
 using enum detail::Interval;
-
-// The parser only ever writes a label into its home cell or blanks it, so its row is a set of
-// intervals until it is written out at the end.
-class Intervals {
-public:
-    constexpr Intervals(std::initializer_list<Interval> labels) {
-        for (Interval label : labels) Add(label);
-    }
-
-    constexpr void Add(Interval label) { bits_ |= Bit(label); }
-    constexpr void Remove(Interval label) { bits_ &= ~Bit(label); }
-
-    Row ToRow() const { return Row::OfIntervals(bits_); }
-
-private:
-    static constexpr unsigned Bit(Interval label) { return 1u << label; }
-    unsigned bits_ = 0;
-};
 
 constexpr Intervals Dim7 = {p1, m3, tt, M6};  // "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"
 constexpr Intervals Aug  = {p1, M3, m6};      // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
 
-// The characters whose positions the working text keeps: those of every text the parser looks
-// for, cuts at or replaces, and the "o" of "omit". A test for a text is then a few shifts and ands.
-constexpr std::string_view kIndexed = "/-+#bn13579M6su4agdimoO";
-constexpr std::size_t kSlots = kIndexed.size() + 1;  // slot 0 collects every other character
-
-// Each byte's slot: its place in kIndexed plus one, or 0.
-constexpr auto kSlotOf = [] {
-    std::array<std::uint8_t, 256> slot{};
-    for (std::size_t i = 0; i < kIndexed.size(); ++i)
-        slot[static_cast<unsigned char>(kIndexed[i])] = static_cast<std::uint8_t>(i + 1);
-    return slot;
-}();
-
-constexpr std::uint8_t SlotOf(char c) { return kSlotOf[static_cast<unsigned char>(c)]; }
-
-// A text the parser looks for, of one to four characters of kIndexed (another does not compile),
-// with their slots worked out when it is compiled.
-class Needle {
-public:
-    static constexpr std::size_t kLongest = 4;
-
-    consteval Needle(const char* text) : text_(text) {
-        if (text_.empty() || text_.size() > kLongest) throw "a needle has one to four characters";
-        for (std::size_t i = 0; i < kLongest; ++i) {
-            // Past its end a needle repeats its first character, which narrows nothing: every
-            // test is then the same four terms.
-            const bool past = i >= text_.size();
-            slots_[i] = SlotOf(text_[past ? 0 : i]);
-            offsets_[i] = past ? 0 : static_cast<std::uint8_t>(i);
-            if (slots_[i] == 0) throw "a needle's characters are in kIndexed";
-        }
-    }
-
-    std::string_view Text() const { return text_; }
-    std::uint8_t Slot(std::size_t i) const { return slots_[i]; }
-    std::uint8_t Offset(std::size_t i) const { return offsets_[i]; }
-
-private:
-    std::string_view text_;
-    std::array<std::uint8_t, kLongest> slots_{};
-    std::array<std::uint8_t, kLongest> offsets_{};
-};
-
 struct Tension {
     Needle mark;
-    Interval label;
+    detail::Interval label;
 };
 
 // After the natural tensions are marked with "n", each family reads unambiguously.
@@ -106,163 +35,20 @@ constexpr Tension kTensions[] = {
     {"b13",   m6},   // flat thirteenth
 };
 
-// The working text of the parser. It is read where it lies until it first changes; a change writes
-// the new text into the half of a room on the stack that does not hold the current one. While it is
-// short, it keeps for each character of kIndexed the set of positions where that character stands.
-class Suffix {
-public:
-    explicit Suffix(std::string_view text) : text_(text) { Index(); }
-    Suffix(const Suffix&) = delete;
-    Suffix& operator=(const Suffix&) = delete;
-
-    char Front() const { return At(text_, 0); }
-
-    // Inline, so that the needle's slots and offsets fold into the code.
-    [[gnu::always_inline]] bool Contains(const Needle& part) const {
-        if (!indexed_) return Search(part.Text());
-        // Where the first character stands, narrowed to where each further one follows it.
-        const Positions starts = index_[part.Slot(0)] &
-                                 index_[part.Slot(1)] >> part.Offset(1) &
-                                 index_[part.Slot(2)] >> part.Offset(2) &
-                                 index_[part.Slot(3)] >> part.Offset(3);
-        return starts != 0;
-    }
-
-    // The changes are tested for inline, where their needles fold, and made out of line.
-    [[gnu::always_inline]] void CutBefore(const Needle& mark) {
-        if (Contains(mark)) Cut(mark.Text());
-    }
-
-    [[gnu::always_inline]] void ReplaceAll(const Needle& from, char to) {
-        if (Contains(from)) Replace(from.Text(), std::string_view(&to, 1));
-    }
-
-    // Left to right, non-overlapping, without rescanning what was put in.
-    [[gnu::always_inline]] void ReplaceAll(const Needle& needle, std::string_view to) {
-        if (Contains(needle)) Replace(needle.Text(), to);
-    }
-
-    void SetFront(char c) {
-        Writer out(Spare(), index_);
-        out.Put(c);
-        for (char rest : text_.substr(1)) out.Put(rest);
-        Take(out);
-    }
-
-    // The character right after the first "omit" in any letter case, or '\0' when there is none.
-    char AfterOmit() const {
-        if (indexed_ && (index_[SlotOf('o')] | index_[SlotOf('O')]) == 0) return '\0';
-        constexpr std::string_view omit = "omit";
-        for (std::size_t at = 0; at + omit.size() < text_.size(); ++at) {
-            std::size_t i = 0;
-            while (i < omit.size() && LowerAscii(text_[at + i]) == omit[i]) ++i;
-            if (i == omit.size()) return text_[at + omit.size()];
-        }
-        return '\0';
-    }
-
-private:
-    using Positions = std::uint32_t;  // a bit for each position
-    using Places = std::array<Positions, kSlots>;
-    static constexpr std::size_t kIndexedLength = std::numeric_limits<Positions>::digits;
-
-    // A plain assignment of an empty index compiles to "rep stos" here, which costs more than
-    // indexing a short text; a copy of a constant compiles to a few vector stores.
-    static void Clear(Places& index) {
-        static constexpr Places kEmpty{};
-        std::memcpy(index.data(), kEmpty.data(), sizeof index);
-    }
-
-    // Writes a new text and indexes it as it goes; its pointer and length stay in registers.
-    class Writer {
-    public:
-        Writer(char* out, Places& index) : out_(out), index_(index) { Clear(index_); }
-
-        void Put(char c) {
-            if (length_ < kIndexedLength) index_[SlotOf(c)] |= Positions{1} << length_;
-            out_[length_++] = c;
-        }
-
-        std::string_view Written() const { return {out_, length_}; }
-
-    private:
-        char* out_;
-        std::size_t length_ = 0;
-        Places& index_;
-    };
-
-    char* Spare() {
-        if (room_ == nullptr) {
-            // The text only shrinks until the natural tensions are marked, which puts at most one
-            // "n" before each of its characters: twice its length now is room enough.
-            half_ = 2 * text_.size();
-            room_ = scratch_.Room(2 * half_);
-        }
-        return room_ + next_ * half_;
-    }
-
-    void Take(const Writer& written) {
-        text_ = written.Written();
-        indexed_ = text_.size() <= kIndexedLength;
-        next_ ^= 1;
-    }
-
-    [[gnu::always_inline]] void Replace(std::string_view from, std::string_view to) {
-        const std::string_view text = text_;
-        const char first = from[0];
-        Writer out(Spare(), index_);
-        for (std::size_t i = 0; i < text.size();) {
-            if (text[i] == first && StartsWith(From(text, i), from)) {
-                for (char c : to) out.Put(c);
-                i += from.size();
-            } else {
-                out.Put(text[i++]);
-            }
-        }
-        Take(out);
-    }
-
-    void Index() {
-        indexed_ = text_.size() <= kIndexedLength;
-        if (!indexed_) return;
-        Clear(index_);
-        for (std::size_t i = 0; i < text_.size(); ++i) index_[SlotOf(text_[i])] |= Positions{1} << i;
-    }
-
-    [[gnu::noinline]] void Cut(std::string_view mark) {
-        text_ = text_.substr(0, Find(text_, mark));
-        Index();
-    }
-
-    [[gnu::noinline]] bool Search(std::string_view part) const {
-        return Find(text_, part) != std::string_view::npos;
-    }
-
-    std::string_view text_;
-    Places index_;
-    bool indexed_ = false;
-    detail::Scratch<128> scratch_;
-    char* room_ = nullptr;
-    std::size_t half_ = 0;
-    std::size_t next_ = 0;  // the half the next change writes into
-};
-
 }  // namespace
 
 namespace detail {
 
-Row ParseSuffix(std::string_view suffix) {
-    Suffix s(suffix.empty() ? std::string_view("M") : suffix);
+Row ParseSuffix(std::string_view quality) {
+    IndexedText s(quality);
     Intervals chord = {p1};
 
-    // The bass after a slash is the caller's business.
-    s.CutBefore("/");
     if (s.Front() == '-') s.SetFront('m');
     s.ReplaceAll("-", 'b');
     s.ReplaceAll("+", '#');
 
     // Third. Only the first character decides minor: "maj7" begins with "m" and is a minor chord, and
-    // "msus4" stays minor.
+    // "msus4" stays minor. An empty quality is the major triad.
     if (s.Front() == 'm')
         chord.Add(m3);
     else if (s.Contains("sus4"))
@@ -314,6 +100,9 @@ Row ParseSuffix(std::string_view suffix) {
 
 }  // namespace detail
 
-IntervalRow ParseChordSuffix(std::string_view suffix) { return detail::ParseSuffix(suffix).ToString(); }
+// The bass after a slash is the evaluation's business: the parser reads the quality before it.
+IntervalRow ParseChordSuffix(std::string_view suffix) {
+    return detail::ParseSuffix(suffix.substr(0, detail::Find(suffix, '/'))).ToString();
+}
 
 }  // namespace tonvista

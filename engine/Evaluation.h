@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Entry.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 
@@ -22,17 +23,17 @@ struct Evaluation {
 // G7 with the A flat minor triad on top, every tone named from G.
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text);
 
-// EvaluateChord(catalogue, "D/F#", statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
-// one chord or scale with its root; scale look-ups append their captions to statuses.
-IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, std::string_view text,
+// EvaluateChord(catalogue, SplitEntry("D/F#"), statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
+// one chord or scale over its bass, without the chord under it; look-ups append their captions.
+IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
                           std::vector<std::string>& statuses);
 
 // EvaluateRootAndSuffix(catalogue, "C", "onE", statuses) == "m6|  |  |  |p1|  |  |m3|  |  |  |  |".
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses);
 
-// ApplyBass(RotateRow("G", "p1|  |  |  |M3|..."), "/Bb") names every sounding cell from B flat and
+// ApplyBass(RotateRow("G", "p1|  |  |  |M3|..."), "Bb") names every sounding cell from B flat and
 // puts p1 on the bass, whether or not it is a chord tone.
-IntervalRow ApplyBass(std::string_view row, std::string_view suffix);
+IntervalRow ApplyBass(std::string_view row, std::string_view bass);
 
 }  // namespace tonvista

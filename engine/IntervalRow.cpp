@@ -38,15 +38,15 @@ RootSplit SplitRoot(std::string_view text) {
 }
 
 std::string ShiftRoot(std::string_view root, int step) {
-    const int shifted = ((NoteIndex(root) + step) % CellCount + CellCount) % CellCount;
+    const int shifted = ((NoteIndex(root) + step % CellCount) % CellCount + CellCount) % CellCount;
     return NoteName(shifted);
 }
 
-std::string TransposeText(std::string_view text, int key) {
-    if (key != KeyUp && key != KeyDown) return std::string(text);
+std::string TransposeText(std::string_view text, int step) {
+    if (step == 0) return std::string(text);
     detail::TextScratch scratch;
     const auto [root, rest] = SplitRoot(detail::WithoutSpaces(text, scratch));
-    return ShiftRoot(root, key == KeyUp ? +1 : -1) + rest;
+    return ShiftRoot(root, step) + rest;
 }
 
 IntervalRow SetLabel(std::string_view label, std::string_view row) {

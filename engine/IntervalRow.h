@@ -18,10 +18,6 @@ inline constexpr std::string_view FullIntervalRow = "p1|m2|M2|m3|M3|p4|tt|p5|m6|
 inline constexpr std::string_view RootOnlyRow     = "p1|  |  |  |  |  |  |  |  |  |  |  |";
 inline constexpr std::string_view BlankRow        = "  |  |  |  |  |  |  |  |  |  |  |  |";
 
-// Virtual-key codes that move a root by a semitone.
-inline constexpr int KeyUp = 38;
-inline constexpr int KeyDown = 40;
-
 // Rows of another length than 36 characters can only come from a catalogue line. Every operation
 // below that takes a row first fits it to 36 characters: a longer text is cut after its twelfth cell,
 // a shorter one is completed with the blank row's characters, so "p1|  |M2" reads as
@@ -44,8 +40,9 @@ RootSplit SplitRoot(std::string_view text);
 // ShiftRoot("Db", +1) == "D", ShiftRoot("C", -1) == "B": the result is always spelled with a sharp.
 std::string ShiftRoot(std::string_view root, int step);
 
-// TransposeText("Ab m7", KeyUp) == "Am7"; any other key returns the text untouched, spaces included.
-std::string TransposeText(std::string_view text, int key);
+// TransposeText("Ab m7", +1) == "Am7": the root moves by step semitones (+1 up, -1 down) and the
+// spaces go; a step of 0 returns the text untouched, spaces included.
+std::string TransposeText(std::string_view text, int step);
 
 // SetLabel("M3", RootOnlyRow) == "p1|  |  |  |M3|  |  |  |  |  |  |  |": a label goes to its home cell.
 IntervalRow SetLabel(std::string_view label, std::string_view row);

@@ -116,7 +116,7 @@ private:
     bool empty_ = true;
 };
 
-// ParseChordSuffix without the allocation of its result.
-Row ParseSuffix(std::string_view suffix);
+// ParseChordSuffix of a quality alone, with nothing after a "/", without allocating its result.
+Row ParseSuffix(std::string_view quality);
 
 }  // namespace tonvista::detail

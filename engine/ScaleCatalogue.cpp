@@ -11,11 +11,9 @@
 
 #include <iconv.h>
 
+#include "engine/BlockSearch.h"
 #include "engine/Text.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace tonvista {
 
@@ -116,73 +114,6 @@ std::string DecodeCp932(std::string_view text) {
     return out;
 }
 
-// Keys are short and the text is large, so candidates are picked a block at a time by the key's
-// first and last byte, and only those are compared in full. Where the processor has AVX2 the
-// blocks are twice as wide: a missed key in a 16 MiB catalogue then takes about half a millisecond
-// instead of one and a half.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TONVISTA_BLOCK_SEARCH 1
-
-std::size_t FindFrom(std::string_view text, std::string_view key, std::size_t i) {
-    const std::size_t n = key.size();
-    for (; i + n <= text.size(); ++i) {
-        if (text[i] == key.front() && std::memcmp(text.data() + i + 1, key.data() + 1, n - 1) == 0)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
-std::size_t FindSse2(std::string_view text, std::string_view key) {
-    const std::size_t n = key.size();
-    const char* const base = text.data();
-    const __m128i first = _mm_set1_epi8(key.front());
-    const __m128i last = _mm_set1_epi8(key.back());
-    std::size_t i = 0;
-    // A block holds the starts i .. i+15; its last-byte load ends at i+15+n-1, inside the text.
-    for (; i + 16 + n - 1 <= text.size(); i += 16) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + n - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-        for (; mask != 0; mask &= mask - 1) {
-            const std::size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
-            if (std::memcmp(base + at + 1, key.data() + 1, n - 1) == 0) return at;
-        }
-    }
-    return FindFrom(text, key, i);
-}
-
-__attribute__((target("avx2"))) std::size_t FindAvx2(std::string_view text, std::string_view key) {
-    const std::size_t n = key.size();
-    const char* const base = text.data();
-    const __m256i first = _mm256_set1_epi8(key.front());
-    const __m256i last = _mm256_set1_epi8(key.back());
-    std::size_t i = 0;
-    for (; i + 32 + n - 1 <= text.size(); i += 32) {
-        const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + i));
-        const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + i + n - 1));
-        auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
-            _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
-        for (; mask != 0; mask &= mask - 1) {
-            const std::size_t at = i + static_cast<unsigned>(__builtin_ctz(mask));
-            if (std::memcmp(base + at + 1, key.data() + 1, n - 1) == 0) return at;
-        }
-    }
-    return FindFrom(text, key, i);
-}
-#endif
-
-// The first occurrence of the key, or npos; an empty key is never found.
-std::size_t FindFirst(std::string_view text, std::string_view key) {
-    if (key.empty() || key.size() > text.size()) return std::string_view::npos;
-#if defined(TONVISTA_BLOCK_SEARCH)
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    return hasAvx2 ? FindAvx2(text, key) : FindSse2(text, key);
-#else
-    return text.find(key);
-#endif
-}
-
 }  // namespace
 
 ScaleFileError::ScaleFileError(const std::string& fileName)
@@ -281,7 +212,7 @@ void ScaleCatalogue::IndexKeyStarts() {
 }
 
 std::size_t ScaleCatalogue::FindKey(std::string_view key) const {
-    if (!keyStartsKept_ || !key.starts_with("sc")) return FindFirst(lowered_, key);
+    if (!keyStartsKept_ || !key.starts_with("sc")) return detail::FindFirst(lowered_, key);
     if (key.size() == 2 || keyGroups_.empty()) return firstKeyStart_;
     const std::size_t n = key.size();
     const char* const text = lowered_.data();

@@ -209,11 +209,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Up and Down in an entry field transpose the text, then evaluate it again.
-    for (int key : {KeyUp, KeyDown}) {
-        const std::string moved = TransposeText(entry, key);
+    for (int step : {+1, -1}) {
+        const std::string moved = TransposeText(entry, step);
         CheckEvaluation(catalogue, moved);
     }
-    if (TransposeText(entry, 13) != entry) Fail("another key must leave the text as it is", entry, TransposeText(entry, 13));
+    if (TransposeText(entry, 0) != entry) Fail("a step of 0 must leave the text as it is", entry, TransposeText(entry, 0));
 
     CheckLookup(catalogue, entry, entry);
     CheckLookup(catalogue, entry, "sc" + std::string(entry));

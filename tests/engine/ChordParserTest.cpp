@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
+#include "engine/IndexedText.h"
+
 namespace tonvista {
 namespace {
 
@@ -80,6 +85,37 @@ TEST(ParseChordSuffix, GivesAWellFormedRowForAnyText) {
         const std::string row = ParseChordSuffix(text);
         ASSERT_EQ(row.size(), 36u) << text;
         for (int i = 2; i < 36; i += 3) EXPECT_EQ(row[i], '|') << text;
+    }
+}
+
+// The parser keeps an index of where its characters stand only while its text is short; a longer one
+// is searched plainly. Both ways must read a quality alike. The padding is a character that no rule
+// looks for, after the quality, where it changes nothing but the length.
+std::string Padded(std::string_view quality) {
+    return std::string(quality) + std::string(detail::IndexedText::kIndexedLength + 8, 'x');
+}
+
+TEST(ParseChordSuffix, ReadsALongTextAsItsShortForm) {
+    for (const auto& [suffix, row] : kSuffixCases) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(ParseChordSuffix(Padded(suffix)), row);
+    }
+    // Texts that outgrow the index only as the natural tensions are marked.
+    for (const char* suffix : {"7(9,9,9,9,9,9,9,9,9,9,11,13)", "(13,13,13,13,13,13,13,13)b9#9"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(ParseChordSuffix(Padded(suffix)), ParseChordSuffix(suffix));
+    }
+}
+
+TEST(ParseChordSuffix, ReadsRandomLongTextsAsTheirShortForms) {
+    // Every character that some rule looks for, and a few that none does.
+    constexpr std::string_view alphabet = "-+#bn13579M6su4agdimotOT(),x";
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(0, 30);
+    for (int i = 0; i < 20000; ++i) {
+        std::string quality(length(random), ' ');
+        for (char& c : quality) c = alphabet[pick(random)];
+        ASSERT_EQ(ParseChordSuffix(Padded(quality)), ParseChordSuffix(quality)) << quality;
     }
 }
 

@@ -52,6 +52,8 @@ constexpr EntryCase kChordCases[] = {
     {"E/Bb7",        "  |  |M3|  |tt|p5|  |  |m7|  |p1|m2|"},
     {"E/Bb",         "  |  |  |  |tt|  |  |  |m7|  |p1|m2|"},
     {"D/F#m",        "  |p5|m6|  |  |  |p1|  |  |m3|  |  |"},
+    {"AbmonG7",      "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|"},   // "on" means "/" here too
+    {"DonF#m",       "  |p5|m6|  |  |  |p1|  |  |m3|  |  |"},
     // roots that read as C, and "on" that is not an on-chord
     {"H7",           "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
     {"Cdimon",       "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"},
@@ -127,11 +129,10 @@ TEST(EvaluateChordText, EveryChordTextGivesAWellFormedRow) {
 
 TEST(ApplyBass, RenamesSoundingCellsFromTheBass) {
     const std::string gMajor = "  |  |p5|  |  |  |  |p1|  |  |  |M3|";
-    EXPECT_EQ(ApplyBass(gMajor, "/Bb"), "  |  |M3|  |  |  |  |M6|  |  |p1|m2|");
-    EXPECT_EQ(ApplyBass(gMajor, "/B"), "  |  |m3|  |  |  |  |m6|  |  |  |p1|");
-    EXPECT_EQ(ApplyBass(gMajor, "7"), gMajor);
-    EXPECT_EQ(ApplyBass(gMajor, "/"), gMajor);
-    EXPECT_EQ(ApplyBass("", "/E"), "");
+    EXPECT_EQ(ApplyBass(gMajor, "Bb"), "  |  |M3|  |  |  |  |M6|  |  |p1|m2|");
+    EXPECT_EQ(ApplyBass(gMajor, "B"), "  |  |m3|  |  |  |  |m6|  |  |  |p1|");
+    EXPECT_EQ(ApplyBass(gMajor, ""), gMajor);
+    EXPECT_EQ(ApplyBass("", "E"), "");
 }
 
 }  // namespace

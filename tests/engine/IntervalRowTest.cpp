@@ -71,17 +71,17 @@ TEST(ShiftRoot, WrapsAroundTheOctaveAndSpellsWithSharps) {
     EXPECT_EQ(ShiftRoot("", -1), "B");
 }
 
-TEST(TransposeText, MovesTheRootForUpAndDownOnly) {
-    struct Case { const char* text; int key; const char* result; };
+TEST(TransposeText, MovesTheRootByTheStepAndDropsSpaces) {
+    struct Case { const char* text; int step; const char* result; };
     constexpr Case cases[] = {
-        {"Dm7", KeyUp, "D#m7"},   {"Dm7", KeyDown, "C#m7"}, {"Bb7", KeyUp, "B7"},
-        {"Ab m7", KeyUp, "Am7"},  {"Ab m7", 13, "Ab m7"},   {"BB7", KeyUp, "CB7"},
-        {"", KeyUp, "C#"},        {"", KeyDown, "B"},       {" C / E", KeyUp, "C#/E"},
-        {"H7", KeyUp, "C#7"},     {"Dm7", 46, "Dm7"},
+        {"Dm7", +1, "D#m7"},   {"Dm7", -1, "C#m7"},   {"Bb7", +1, "B7"},
+        {"Ab m7", +1, "Am7"},  {"Ab m7", 0, "Ab m7"}, {"BB7", +1, "CB7"},
+        {"", +1, "C#"},        {"", -1, "B"},         {" C / E", +1, "C#/E"},
+        {"H7", +1, "C#7"},     {"B", +13, "C"},       {"C", -25, "B"},
     };
-    for (const auto& [text, key, result] : cases) {
-        SCOPED_TRACE(std::string(text) + " key " + std::to_string(key));
-        EXPECT_EQ(TransposeText(text, key), result);
+    for (const auto& [text, step, result] : cases) {
+        SCOPED_TRACE(std::string(text) + " step " + std::to_string(step));
+        EXPECT_EQ(TransposeText(text, step), result);
     }
 }
 

@@ -1,0 +1,25 @@
+// An entry text taken apart once: its root, its quality, its bass and the chord under it.
+#pragma once
+
+#include <string_view>
+
+namespace tonvista {
+
+// Every part is a view into the text that was split, empty where the entry has no such part.
+struct Entry {
+    std::string_view root;     // "Ab": a letter, with its "b" or "#" when one follows
+    std::string_view quality;  // "m": what the chord parser reads, or a scale's key such as "scDorian"
+    std::string_view bass;     // "G": the note after the "/"
+    std::string_view lower;    // "G7": more than a note after the "/", a chord of its own under this one
+    bool scale = false;        // the quality begins with "sc" in any letter case
+    bool modeGuide = false;    // the whole suffix is a bare "sc": where the church modes lie
+};
+
+// SplitEntry("Abm/G7") == {"Ab", "m", "G", "G7"}; SplitEntry("EscDorian/Bb") == {"E", "scDorian",
+// "Bb", "", scale}. The text comes without spaces.
+Entry SplitEntry(std::string_view text);
+
+// SplitSuffix("C", "onE") == {"C", "", "E"}: the same for a root that is already split off.
+Entry SplitSuffix(std::string_view root, std::string_view suffix);
+
+}  // namespace tonvista
