@@ -117,16 +117,16 @@ void TForm1::CreateControls()
     Label3 = StaticText(this, "Label3", 10, 8, 29, 12, QStringLiteral("Name"));
     Label1 = StaticText(this, "Label1", 132, 9, 46, 12, QStringLiteral("Tonvista"));
 
-    ECh1 = Field(this, "ECh1", 21, QColor(0, 128, 0), QString(), QStringLiteral("First chord"));
-    ECh2 = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"),
-                 QStringLiteral("Second chord"));
+    fields_[0] = Field(this, "ECh1", 21, QColor(0, 128, 0), QString(), QStringLiteral("First chord"));
+    fields_[1] = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"),
+                       QStringLiteral("Second chord"));
 
-    LCh1 = RowLabel(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
-                    QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
-    LCh2 = RowLabel(this, "LCh2", 41, QColor(16, 15, 21), QColor(192, 220, 192),
-                    QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));
-    LCh0 = RowLabel(this, "LCh0", 61, QColor(45, 39, 75), QColor(192, 192, 192),
-                    QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
+    rowLabels_[1] = RowLabel(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
+                             QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
+    rowLabels_[2] = RowLabel(this, "LCh2", 41, QColor(16, 15, 21), QColor(192, 220, 192),
+                             QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));
+    rowLabels_[0] = RowLabel(this, "LCh0", 61, QColor(45, 39, 75), QColor(192, 192, 192),
+                             QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
 
     Label4 = StaticText(this, "Label4", 12, 69, 70, 12, QStringLiteral("Length of Bar"));
 
@@ -146,5 +146,4 @@ void TForm1::CreateControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(7000);
     Timer1->setTimerType(Qt::PreciseTimer);  // a coarse timer may be off by 350 ms at this interval
-    Timer1->setProperty("Tag", 0);  // the hint counter
 }

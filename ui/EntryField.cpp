@@ -10,30 +10,30 @@ namespace {
 
 struct KeyCode {
     int qtKey;
-    int virtualKey;
+    VirtualKey virtualKey;
 };
 
-// Qt key          virtual-key code
 constexpr KeyCode kKeyCodes[] = {
-    {Qt::Key_Backspace,  8},
-    {Qt::Key_Tab,        9},
-    {Qt::Key_Return,    13},
-    {Qt::Key_Enter,     13},
-    {Qt::Key_Shift,     16},
-    {Qt::Key_Control,   17},
-    {Qt::Key_Alt,       18},
-    {Qt::Key_Escape,    27},
-    {Qt::Key_Space,     32},
-    {Qt::Key_PageUp,    33},
-    {Qt::Key_PageDown,  34},
-    {Qt::Key_End,       35},
-    {Qt::Key_Home,      36},
-    {Qt::Key_Left,      37},
-    {Qt::Key_Up,        38},
-    {Qt::Key_Right,     39},
-    {Qt::Key_Down,      40},
-    {Qt::Key_Insert,    45},
-    {Qt::Key_Delete,    46},
+    // Qt key          virtual-key code
+    {Qt::Key_Backspace, VirtualKey::Backspace},
+    {Qt::Key_Tab,       VirtualKey::Tab},
+    {Qt::Key_Return,    VirtualKey::Enter},
+    {Qt::Key_Enter,     VirtualKey::Enter},
+    {Qt::Key_Shift,     VirtualKey::Shift},
+    {Qt::Key_Control,   VirtualKey::Control},
+    {Qt::Key_Alt,       VirtualKey::Alt},
+    {Qt::Key_Escape,    VirtualKey::Escape},
+    {Qt::Key_Space,     VirtualKey::Space},
+    {Qt::Key_PageUp,    VirtualKey::PageUp},
+    {Qt::Key_PageDown,  VirtualKey::PageDown},
+    {Qt::Key_End,       VirtualKey::End},
+    {Qt::Key_Home,      VirtualKey::Home},
+    {Qt::Key_Left,      VirtualKey::Left},
+    {Qt::Key_Up,        VirtualKey::Up},
+    {Qt::Key_Right,     VirtualKey::Right},
+    {Qt::Key_Down,      VirtualKey::Down},
+    {Qt::Key_Insert,    VirtualKey::Insert},
+    {Qt::Key_Delete,    VirtualKey::Delete},
 };
 
 // Keys that insert nothing in a single-line field although Qt gives them a text ("\r", "\x7f").
@@ -107,16 +107,16 @@ void EntryField::SetTypingLimit(int length)
     typingLimit_ = length;
 }
 
-int EntryField::VirtualKey(int qtKey)
+VirtualKey EntryField::VirtualKeyOf(int qtKey)
 {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;  // letters and digits share their codes with ASCII
+        return VirtualKey(qtKey);  // letters and digits share their codes with ASCII
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
+        return VirtualKey(int(VirtualKey::F1) + (qtKey - Qt::Key_F1));
     for (const KeyCode& code : kKeyCodes)
         if (code.qtKey == qtKey)
             return code.virtualKey;
-    return 0;
+    return VirtualKey::None;
 }
 
 // The character as the key-press handlers leave it: they may replace a single one, not half of a
@@ -130,7 +130,7 @@ QString EntryField::PassKeyPress(const QString& character)
 
 void EntryField::keyPressEvent(QKeyEvent* event)
 {
-    emit keyDown(VirtualKey(event->key()));
+    emit keyDown(int(VirtualKeyOf(event->key())), event->modifiers());
 
     if (!CarriesCharacter(event)) {
         Typing typing(this);

@@ -39,10 +39,6 @@ constexpr WidthBand kWidthBands[] = {
 constexpr int HeightWithLog = 448;
 constexpr int HeightWithoutLog = 134;
 
-constexpr int KeyEnter = 13;
-constexpr int KeyDelete = 46;
-constexpr int KeyF3 = 114;
-
 const QString RootPrompt = QStringLiteral("Tonvista - A～Zキーでルート音を入力してください");
 const QString ChordPrompt1 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)");
 const QString ChordPrompt2 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)");
@@ -57,12 +53,6 @@ std::string S(const QString& text) { return text.toStdString(); }
 int Caret(const QLineEdit* field)
 {
     return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-}
-
-// Where text first holds what, counting from 1; 0 when it does not hold it.
-int Position(const QString& text, QStringView what)
-{
-    return int(text.indexOf(what)) + 1;
 }
 
 QChar UpperAscii(QChar key)
@@ -119,12 +109,12 @@ void TForm1::ConnectEvents()
     connect(TrBar_BarLength, &TrackBar::changed, this, &TForm1::TrBar_BarLengthChange);
     connect(TrBar_LowNote, &TrackBar::changed, this, &TForm1::TrBar_LowNoteChange);
 
-    connect(ECh1, &QLineEdit::textChanged, this, [this] { ECh1Change(ECh1); });
-    connect(ECh2, &QLineEdit::textChanged, this, [this] { ECh1Change(ECh2); });
-    connect(ECh1, &EntryField::keyDown, this, &TForm1::ECh1KeyDown);
-    connect(ECh2, &EntryField::keyDown, this, &TForm1::ECh2KeyDown);
-    connect(ECh1, &EntryField::keyPress, this, &TForm1::ECh1KeyPress);
-    connect(ECh2, &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
+    for (EntryField* field : fields_)
+        connect(field, &QLineEdit::textChanged, this, [this, field] { ECh1Change(field); });
+    connect(fields_[0], &EntryField::keyDown, this, &TForm1::ECh1KeyDown);
+    connect(fields_[1], &EntryField::keyDown, this, &TForm1::ECh2KeyDown);
+    connect(fields_[0], &EntryField::keyPress, this, &TForm1::ECh1KeyPress);
+    connect(fields_[1], &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
@@ -135,10 +125,10 @@ void TForm1::ConnectEvents()
 // The controls' OnExit and OnEnter, in that order, when the focus moves within the window.
 void TForm1::ActiveControlChanged(QWidget* left, QWidget* entered)
 {
-    if (left == ECh1 || left == ECh2)
+    if (FieldIndex(left) >= 0)
         ECh1Exit(left);
 
-    if (entered == ECh1 || entered == ECh2)
+    if (FieldIndex(entered) >= 0)
         ECh1Enter(entered);
     else if (entered == TrBar_BarLength)
         TrBar_BarLengthEnter();
@@ -163,9 +153,8 @@ void TForm1::FormCreate()
 
 void TForm1::RangeChange()
 {
-    for (int i = 0; i < 3; ++i)
-        if (auto* label = findChild<QLabel*>(QStringLiteral("LCh%1").arg(i)))
-            SetCaption(label, Q(WindowRow(Rows[i], LowNote, BarLength)));
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
+        SetCaption(rowLabels_[i], Q(WindowRow(Rows[i], LowNote, BarLength)));
 }
 
 void TForm1::TrBar_BarLengthChange()
@@ -214,38 +203,45 @@ void TForm1::StopHints()
 // The first tick leaves the caption alone; hint 13 shows on two ticks and then the rotation ends.
 void TForm1::Timer1Timer()
 {
-    int counter = Timer1->property("Tag").toInt() + 1;
-    if (counter >= 2)
-        ShowStatus(HintCaptions[std::min(counter - 1, 13) - 1].toString());
-    if (counter > 14) {
-        counter = 0;
+    ++hintCounter_;
+    const int lastHint = int(std::size(HintCaptions));
+    if (hintCounter_ >= 2)
+        ShowStatus(HintCaptions[std::min(hintCounter_ - 2, lastHint - 1)].toString());
+    if (hintCounter_ > lastHint + 1) {
+        hintCounter_ = 0;
         StopHints();
     }
-    Timer1->setProperty("Tag", counter);
+}
+
+// Which field a handler was called for: 0 for ECh1, 1 for ECh2, -1 for any other control.
+int TForm1::FieldIndex(const QObject* sender) const
+{
+    const auto at = std::find(fields_.begin(), fields_.end(), sender);
+    return at == fields_.end() ? -1 : int(at - fields_.begin());
 }
 
 void TForm1::BChXClick(QObject* sender)
 {
-    if (sender == nullptr)
-        return;
-    const QString n = sender->objectName().mid(3, 1);
-    auto* field = findChild<QLineEdit*>(QStringLiteral("ECh") + n);
-    if (field == nullptr)
-        return;
-    const int row = n.toInt();
+    const int field = FieldIndex(sender);
+    if (field >= 0)
+        EvaluateField(field);
+}
 
-    const QString text = field->text();
+void TForm1::EvaluateField(int field)
+{
+    IntervalRow& row = Rows[field + 1];
+    const QString text = fields_[field]->text();
     const QChar first = text.isEmpty() ? QChar() : UpperAscii(text.front());
     if (first >= u'A' && first <= u'G') {
         Evaluation evaluation = EvaluateChordText(Catalogue, S(text));
-        Rows[row] = std::move(evaluation.row);
+        row = std::move(evaluation.row);
         for (const std::string& status : evaluation.statuses) {
             ShowStatus(Q(status));
             StopHints();
         }
     } else {
         ShowStatus(FirstCharacterError);
-        Rows[row] = BlankRow;
+        row = BlankRow;
     }
     RangeChange();
 }
@@ -267,65 +263,78 @@ void TForm1::ECh1Exit(QObject*)
 
 void TForm1::ECh1KeyDown(int key)
 {
-    if (key == KeyF3) {
+    if (VirtualKey(key) == VirtualKey::F3) {
         if (MemoForBar->isHidden()) {
             SetOuterHeight(HeightWithLog);
             MemoForBar->show();
         } else {
-            ECh1->setFocus();
+            fields_[0]->setFocus();
             SetOuterHeight(HeightWithoutLog);
             MemoForBar->hide();
         }
     }
-    FieldKeyDown(ECh1, LCh1, ECh2, key);
+    FieldKeyDown(0, key);
 }
 
 void TForm1::ECh2KeyDown(int key)
 {
-    FieldKeyDown(ECh2, LCh2, ECh1, key);
+    FieldKeyDown(1, key);
 }
 
 // Delete, Enter and the transposition, alike in both fields: Enter logs the field's text and its row
 // as displayed, then moves on to the other field.
-void TForm1::FieldKeyDown(QLineEdit* field, const QLabel* row, QLineEdit* next, int key)
+void TForm1::FieldKeyDown(int field, int key)
 {
-    if (key == KeyDelete)
-        SetText(field, QString());
-    if (key == KeyEnter) {
-        MemoForBar->appendPlainText(field->text());
-        MemoForBar->appendPlainText(row->text());
-        next->setFocus(Qt::TabFocusReason);
+    EntryField* const entry = fields_[field];
+    switch (VirtualKey(key)) {
+    case VirtualKey::Delete:
+        SetText(entry, QString());
+        break;
+    case VirtualKey::Enter:
+        MemoForBar->appendPlainText(entry->text());
+        MemoForBar->appendPlainText(rowLabels_[field + 1]->text());
+        fields_[1 - field]->setFocus(Qt::TabFocusReason);
+        break;
+    case VirtualKey::Up:
+        SetText(entry, Q(TransposeText(S(entry->text()), +1)));
+        break;
+    case VirtualKey::Down:
+        SetText(entry, Q(TransposeText(S(entry->text()), -1)));
+        break;
+    default:
+        break;
     }
-    SetText(field, Q(TransposeText(S(field->text()), key)));
 }
 
 void TForm1::ECh1KeyPress(QChar& key)
 {
-    ApplyKeyRules(ECh1, key, ChordPrompt1);
+    ApplyKeyRules(0, key, ChordPrompt1);
 }
 
 void TForm1::ECh2KeyPress(QChar& key)
 {
-    ApplyKeyRules(ECh2, key, ChordPrompt2);
+    ApplyKeyRules(1, key, ChordPrompt2);
 }
 
 // The text and caret are those before the key is inserted, read again after the "on" rule, which
-// changes both: the "on" turns into "/" only when the key after it is typed.
-void TForm1::ApplyKeyRules(QLineEdit* field, QChar& key, const QString& prompt)
+// changes both: the "on" turns into "/" only when the key after it is typed. Positions count
+// characters from 0, and the caret is the number of characters before it.
+void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
 {
-    QString text = field->text();
-    if (Position(text, u"sc") != 0 && Caret(field) == Position(text, u"sc") + 1)
+    EntryField* const entry = fields_[field];
+    QString text = entry->text();
+    const qsizetype sc = text.indexOf(u"sc");
+    if (sc >= 0 && Caret(entry) == sc + 2)
         key = UpperAscii(key);  // the scale name's first letter: "Dsc" and "d" give "DscD"
 
-    text = field->text();
     if (text.contains(u"on") && !text.contains(u"sc")) {
         text.replace(text.indexOf(u"on"), 2, u'/');
-        SetText(field, text);
-        field->setCursorPosition(int(text.size()));
+        SetText(entry, text);
+        entry->setCursorPosition(int(text.size()));
     }
 
-    text = field->text();
-    const int caret = Caret(field);
+    text = entry->text();
+    const int caret = Caret(entry);
     if (caret == 0) {
         key = UpperAscii(key);  // the root, and a Backspace here shows the prompt all the same
         ShowStatus(prompt);
@@ -333,9 +342,10 @@ void TForm1::ApplyKeyRules(QLineEdit* field, QChar& key, const QString& prompt)
     }
     if (caret == 1)
         key = Accidental(key);
-    if (Position(text, u"/") != 0 && caret == Position(text, u"/"))
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash >= 0 && caret == slash + 1)
         key = UpperAscii(key);  // the bass letter
-    if (Position(text, u"/") != 0 && caret == Position(text, u"/") + 1)
+    if (slash >= 0 && caret == slash + 2)
         key = Accidental(key);
 }
 

@@ -1,5 +1,29 @@
 // The main window: two chord entry fields, three display rows, the sliders for the visible stretch,
 // the history log, and the caption that serves as status line with its rotation of hints.
+//
+// The design's names, as a newcomer meets them:
+//   ECh1, ECh2   the chord fields, fields_[0] and fields_[1]. Each holds an entry: a chord symbol
+//                ("Dm7", "Abm/G7") or a scale request ("DscDorian"). Field f feeds Rows[f + 1].
+//   Rows         the three rows the engine gave, absolute (cell 0 is C): Rows[0] the note names,
+//                Rows[1] and Rows[2] the entries of ECh1 and ECh2.
+//   LCh0..LCh2   the row labels, rowLabels_[i] showing Rows[i] cut to the visible stretch: BarLength
+//                cells from LowNote on, as the two sliders TrBar_BarLength and TrBar_LowNote set them.
+//   RangeChange  redraws the three row labels from Rows, LowNote and BarLength.
+//   BChXClick    evaluates a field: its entry becomes its row, and every scale look-up shows its
+//                caption and stops the hints. ECh1Change runs it for both fields.
+//   MemoForBar   the history log: Enter in a field appends the field's text and its row as displayed;
+//                F3 in the first field hides and shows it.
+//   Timer1       the hint rotation: while the user types, the caption walks through the usage hints,
+//                one every seven seconds.
+//   Catalogue    the scales of Scale.txt. When it cannot be read, an error box says so, the catalogue
+//                keeps the single line "Memo1" (every scale look-up then reports an undefined scale),
+//                and the rows keep their design captions until a field or slider changes.
+//
+// The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down), then keyPress for each character it carries
+// (ECh1KeyPress: the typing corrections, which may replace the character); the field inserts the
+// character, its text change runs ECh1Change -> BChXClick -> EvaluateChordText -> Rows[n] ->
+// RangeChange, which sets the caption of LCh<n>.
 #pragma once
 
 #include <array>
@@ -19,9 +43,9 @@ class EntryField;
 class TrackBar;
 
 // Keys in the entry fields: the key-down handlers get the virtual-key code of every key pressed
-// (Up 38, Down 40, Delete 46, Return and the keypad's Enter 13, F3 114), whatever modifiers are held,
-// before the field handles the key; the key-press handlers get every character the field receives,
-// Backspace (8) included, before it is inserted, and may replace it.
+// (VirtualKey in ui/EntryField.h), whatever modifiers are held, before the field handles the key; the
+// key-press handlers get every character the field receives, Backspace (8) included, before it is
+// inserted, and may replace it.
 //
 // The character of Enter reaches no key-press handler. A single-line field inserts nothing for it,
 // and by the time it would arrive the key-down handler has moved the focus to the other field, so
@@ -42,6 +66,9 @@ public:
     std::string LowNote;  // the first displayed note; "" and "0" both read as C
     int BarLength = 0;    // the number of cells shown, 1 to 29
     tonvista::ScaleCatalogue Catalogue;
+
+    // The hint rotation's counter: the ticks of the current cycle, 0 before its first.
+    int HintCounter() const { return hintCounter_; }
 
 public slots:
     void FormCreate();
@@ -75,23 +102,23 @@ private:
     void CreateControls();
     void ConnectEvents();
     void ActiveControlChanged(QWidget* left, QWidget* entered);
-    void FieldKeyDown(QLineEdit* field, const QLabel* row, QLineEdit* next, int key);
-    void ApplyKeyRules(QLineEdit* field, QChar& key, const QString& prompt);
+    int FieldIndex(const QObject* sender) const;
+    void EvaluateField(int field);
+    void FieldKeyDown(int field, int key);
+    void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
-    EntryField* ECh1 = nullptr;
-    EntryField* ECh2 = nullptr;
-    QLabel* LCh1 = nullptr;
-    QLabel* LCh2 = nullptr;
-    QLabel* LCh0 = nullptr;
+    std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
+    std::array<QLabel*, 3> rowLabels_{};   // LCh0, LCh1, LCh2
     QLabel* Label4 = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
     TrackBar* TrBar_LowNote = nullptr;
     QPlainTextEdit* MemoForBar = nullptr;
     QTimer* Timer1 = nullptr;
+    int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
     bool designSizeFitted_ = false;
 };

@@ -134,7 +134,7 @@ private:
     QSlider* Slider(const QString& name) const { return form->findChild<QSlider*>(name); }
     QPlainTextEdit* Log() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar")); }
     QTimer* Timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
-    int Counter() const { return Timer()->property("Tag").toInt(); }
+    int Counter() const { return form->HintCounter(); }
 
     // What the window system shows as the caption.
     static QString Caption(const QWidget* window)
@@ -199,7 +199,7 @@ void TestTForm1::startUpBeforeShow()
     auto* timer = fresh.findChild<QTimer*>(QStringLiteral("Timer1"));
     QCOMPARE(timer->interval(), 7000);
     QVERIFY(!timer->isActive());
-    QCOMPARE(timer->property("Tag").toInt(), 0);
+    QCOMPARE(fresh.HintCounter(), 0);
 }
 
 // The first field has the focus as soon as the window is active, so its prompt replaces the design
