@@ -5,7 +5,8 @@ SAN_DIR    ?= $(BUILD_DIR)/sanitize
 FUZZ_TIME  ?= 60
 SMOKE_TIME ?= 5
 SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
-DEPS       := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev \
+DEPS       := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+              libgl-dev libgtest-dev \
               libbenchmark-dev fonts-ipafont-gothic fonts-noto-cjk xvfb xauth xdotool x11-utils \
               imagemagick desktop-file-utils appstream dpkg-dev file
 CMAKE      := cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

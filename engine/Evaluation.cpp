@@ -34,17 +34,17 @@ void ApplyBassTo(Row& row, std::string_view bass) {
     row.SetCell(bassCell, "p1");
 }
 
-// A scale's root-relative row; the look-up's caption joins statuses. Kept out of the chord path.
+// A scale's root-relative row; the look-up's status joins statuses. Kept out of the chord path.
 [[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view key,
-                               std::vector<std::string>& statuses) {
+                               std::vector<ScaleStatus>& statuses) {
     const detail::ScaleMatch scale = detail::MatchScale(catalogue, key);
-    statuses.push_back(detail::StatusOf(scale));
+    statuses.push_back(scale.status);
     return Row(scale.pattern);
 }
 
 // One chord or scale over its bass; the chord under an upper structure is the caller's.
 [[gnu::always_inline]] inline Row EvaluatePart(const ScaleCatalogue& catalogue, const Entry& entry,
-                                               std::vector<std::string>& statuses) {
+                                               std::vector<ScaleStatus>& statuses) {
     Row row = entry.scale ? ScaleRow(catalogue, entry.quality, statuses) : detail::ParseSuffix(entry.quality);
     row = row.Rotated(PitchClassOf(entry.root));
     ApplyBassTo(row, entry.bass);
@@ -54,12 +54,17 @@ void ApplyBassTo(Row& row, std::string_view bass) {
     return row;
 }
 
+void AppendWorded(const ScaleCatalogue& catalogue, const std::vector<ScaleStatus>& statuses,
+                  std::vector<std::string>& worded) {
+    for (const ScaleStatus& status : statuses) worded.push_back(StatusText(catalogue, status));
+}
+
 }  // namespace
 
-Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
+UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text) {
     TextScratch scratch;
     const Entry entry = SplitEntry(WithoutSpaces(text, scratch));
-    std::vector<std::string> statuses;
+    std::vector<ScaleStatus> statuses;
     Row result = EvaluatePart(catalogue, entry, statuses);
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.
@@ -71,16 +76,32 @@ Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view t
     return {result.ToString(), std::move(statuses)};
 }
 
+Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
+    UnwordedEvaluation evaluation = EvaluateChordTextUnworded(catalogue, text);
+    std::vector<std::string> statuses;
+    if (!evaluation.statuses.empty()) {
+        statuses.reserve(evaluation.statuses.size());
+        AppendWorded(catalogue, evaluation.statuses, statuses);
+    }
+    return {std::move(evaluation.row), std::move(statuses)};
+}
+
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
                           std::vector<std::string>& statuses) {
-    return EvaluatePart(catalogue, entry, statuses).ToString();
+    std::vector<ScaleStatus> found;
+    IntervalRow row = EvaluatePart(catalogue, entry, found).ToString();
+    AppendWorded(catalogue, found, statuses);
+    return row;
 }
 
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses) {
     TextScratch rootScratch, suffixScratch;
     const Entry entry = SplitSuffix(WithoutSpaces(root, rootScratch), WithoutSpaces(suffix, suffixScratch));
-    return EvaluatePart(catalogue, entry, statuses).ToString();
+    std::vector<ScaleStatus> found;
+    IntervalRow row = EvaluatePart(catalogue, entry, found).ToString();
+    AppendWorded(catalogue, found, statuses);
+    return row;
 }
 
 IntervalRow ApplyBass(std::string_view row, std::string_view bass) {

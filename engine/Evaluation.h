@@ -23,6 +23,16 @@ struct Evaluation {
 // G7 with the A flat minor triad on top, every tone named from G.
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text);
 
+// The same evaluation with each look-up's status unworded, for a caller that words it itself in the
+// user's language; it also saves building the Japanese captions.
+struct UnwordedEvaluation {
+    IntervalRow row;
+    std::vector<ScaleStatus> statuses;
+};
+
+// EvaluateChordTextUnworded(catalogue, "Dsc").statuses == {{ScaleStatus::Kind::AskForName}}.
+UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text);
+
 // EvaluateChord(catalogue, SplitEntry("D/F#"), statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
 // one chord or scale over its bass, without the chord under it; look-ups append their captions.
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,

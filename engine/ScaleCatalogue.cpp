@@ -117,7 +117,7 @@ std::string DecodeCp932(std::string_view text) {
 }  // namespace
 
 ScaleFileError::ScaleFileError(const std::string& fileName)
-    : std::runtime_error("ファイル " + fileName + " は開けません") {}
+    : std::runtime_error("ファイル " + fileName + " は開けません"), fileName_(fileName) {}
 
 ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
     if (fileText.starts_with(kByteOrderMark)) fileText.remove_prefix(kByteOrderMark.size());
@@ -275,24 +275,23 @@ ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key) {
     const std::size_t found = catalogue.FindKey(k);
     const std::size_t nameLine = found == std::string_view::npos ? 0 : catalogue.LineAt(found);
 
-    ScaleMatch match;
+    ScaleMatch match{{}, {}, {ScaleStatus::Kind::Undefined}};
     if (nameLine + 1 < lines.size()) match.pattern = lines[nameLine + 1];
-    if (found == std::string_view::npos) {
-        match.status = ScaleMatch::Status::Undefined;
-    } else if (k == "sc") {
-        match.status = ScaleMatch::Status::AskForName;
+    if (found == std::string_view::npos) return match;
+    if (k == "sc") {
+        match.status.kind = ScaleStatus::Kind::AskForName;
     } else {
-        match.status = ScaleMatch::Status::Named;
+        match.status = {ScaleStatus::Kind::Named, nameLine};
         match.name = lines[nameLine];
     }
     return match;
 }
 
 std::string StatusOf(const ScaleMatch& match) {
-    switch (match.status) {
-        case ScaleMatch::Status::Undefined: return std::string(kUndefined);
-        case ScaleMatch::Status::AskForName: return std::string(kAskForName);
-        case ScaleMatch::Status::Named: break;
+    switch (match.status.kind) {
+        case ScaleStatus::Kind::Undefined: return std::string(kUndefined);
+        case ScaleStatus::Kind::AskForName: return std::string(kAskForName);
+        case ScaleStatus::Kind::Named: break;
     }
     std::string status;
     status.reserve(kNamePrefix.size() + match.name.size());
@@ -301,6 +300,13 @@ std::string StatusOf(const ScaleMatch& match) {
 }
 
 }  // namespace detail
+
+std::string StatusText(const ScaleCatalogue& catalogue, const ScaleStatus& status) {
+    detail::ScaleMatch match{{}, {}, status};
+    if (status.kind == ScaleStatus::Kind::Named && status.nameLine < catalogue.Lines().size())
+        match.name = catalogue.Lines()[status.nameLine];
+    return detail::StatusOf(match);
+}
 
 ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
     const detail::ScaleMatch match = detail::MatchScale(catalogue, key);

@@ -25,6 +25,12 @@ ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
 class ScaleFileError : public std::runtime_error {
 public:
     explicit ScaleFileError(const std::string& fileName);
+
+    // The file as it was given, for a caller that words the error itself.
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    std::string fileName_;
 };
 
 // The lines of a catalogue, numbered from 0, with comment lines (those starting with ">") blanked
@@ -65,6 +71,18 @@ private:
 
 // LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot.
 ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file = "Scale.txt");
+
+// What a scale look-up reports, apart from its wording, for a caller that words it in the user's
+// language: a scale found by its name, a bare "sc" that asks for a name, or a key found nowhere.
+struct ScaleStatus {
+    enum class Kind { Named, AskForName, Undefined };
+    Kind kind;
+    std::size_t nameLine = 0;  // Named: the catalogue's line that holds the key
+};
+
+// StatusText(catalogue, {ScaleStatus::Kind::Named, 1}) == "Tonvista - スケール名 : scDorian" when line 1
+// is "scDorian": the caption of LookupScale.
+std::string StatusText(const ScaleCatalogue& catalogue, const ScaleStatus& status);
 
 struct ScaleLookup {
     IntervalRow pattern;  // the line after the name line, exactly as the catalogue holds it

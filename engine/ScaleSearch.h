@@ -11,7 +11,7 @@ namespace tonvista::detail {
 struct ScaleMatch {
     std::string_view pattern;  // the line after the name line; empty when there is none
     std::string_view name;     // the name line, when the key was found
-    enum class Status { Named, AskForName, Undefined } status;
+    ScaleStatus status;
 };
 
 // What LookupScale(catalogue, key) returns, as views: LookupScale is this, copied.

@@ -1,21 +1,34 @@
 // The usage hints that the caption walks through, one every seven seconds, while the user types.
 #pragma once
 
-#include <QStringView>
+#include <cstddef>
+#include <iterator>
 
-// Shown in this order; the last stays in the caption when the rotation ends.
-inline constexpr QStringView HintCaptions[] = {
-    u"Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます",
-    u"Tonvista - [ヒント]スケールを入力するにはルートに続けて\"sc\"と入力 例)Dsc",
-    u"Tonvista - [例]DscDorian  ...Dドリアンスケールを表示",
-    u"Tonvista - [ヒント]onコード、分数コードの入力には\"/\"を使う",
-    u"Tonvista - [ヒント]スケールにも分数コードは使えます　例) EscDorian/Bb",
-    u"Tonvista - [ヒント]オミットやsus4等の特殊なコードも使えます",
-    u"Tonvista - [例]Csus4 、Dsus4omit5...etc",
-    u"Tonvista - [ヒント]9th、add9、add9th、9、(9)...どの書き方も可能",
-    u"Tonvista - [注意]対応しているテンションは9th 11th 13thの3系統のみです",
-    u"Tonvista - [注意]2nd 10th　12thなど、古い書法には未対応です",
-    u"Tonvista - mM7(b5,#9,b13)omit1/C 等、複雑なコードも判別できます",
-    u"Tonvista - [ヒント]Scale.txtにオリジナルのスケールを追加して使うことができます",
-    u"Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7",
+#include <QCoreApplication>
+#include <QString>
+
+// Shown in this order; the last stays in the caption when the rotation ends. Written in English and
+// shown in the user's language through HintCaption.
+inline constexpr const char* HintCaptions[] = {
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Up and Down move the root by a semitone"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] For a scale, type \"sc\" after the root, e.g. Dsc"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Example] DscDorian  ...shows the D Dorian scale"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Use \"/\" for on-chords and slash chords"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Scales take a slash bass too, e.g. EscDorian/Bb"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Special chords such as omit and sus4 work too"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Example] Csus4, Dsus4omit5...etc"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] 9th, add9, add9th, 9, (9)... write the ninth any way you like"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Note] Only the 9th, 11th and 13th tension families are understood"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Note] Old spellings such as 2nd, 10th and 12th are not understood"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - Even complex chords such as mM7(b5,#9,b13)omit1/C are recognised"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Add scales of your own to Scale.txt"),
+    QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Upper-structure triads work too, e.g. Abm/G7"),
 };
+
+inline constexpr std::size_t HintCount = std::size(HintCaptions);
+
+// HintCaption(0) == "Tonvista - [Tip] Up and Down move the root by a semitone" in English.
+inline QString HintCaption(std::size_t index)
+{
+    return QCoreApplication::translate("Hints", HintCaptions[index]);
+}

@@ -12,6 +12,7 @@
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
+#include "ui/StatusTexts.h"
 #include "ui/TrackBar.h"
 
 using namespace tonvista;
@@ -39,12 +40,17 @@ constexpr WidthBand kWidthBands[] = {
 constexpr int HeightWithLog = 448;
 constexpr int HeightWithoutLog = 134;
 
-const QString RootPrompt = QStringLiteral("Tonvista - A～Zキーでルート音を入力してください");
-const QString ChordPrompt1 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)");
-const QString ChordPrompt2 = QStringLiteral("Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)");
-const QString FirstCharacterError = QStringLiteral("Tonvista - [Error]1文字目はA～Zにしてください");
-const QString BarLengthPrompt = QStringLiteral("Tonvista - バーの長さの変更");
-const QString LowNotePrompt = QStringLiteral("Tonvista - 表示音域を左右にずらす");
+// Shown through tr(), in the user's language.
+constexpr const char* RootPrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the root note, A to G");
+constexpr const char* ChordPrompt1 =
+    QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the chord after the root, e.g. Dm7 Ab(9,#11)");
+constexpr const char* ChordPrompt2 =
+    QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)");
+constexpr const char* FirstCharacterError =
+    QT_TRANSLATE_NOOP("TForm1", "Tonvista - [Error] Start with the root note, A to G");
+constexpr const char* BarLengthPrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Change the length of the bar");
+constexpr const char* LowNotePrompt =
+    QT_TRANSLATE_NOOP("TForm1", "Tonvista - Shift the displayed range left or right");
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
@@ -145,7 +151,7 @@ void TForm1::FormCreate()
         Catalogue = LoadScaleCatalogue();
     } catch (const ScaleFileError& error) {
         // The rows keep their design captions and every scale look-up reports an undefined scale.
-        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), Q(error.what()) + u'.');
+        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), StatusTexts::CatalogueError(error));
         return;
     }
     RangeChange();
@@ -173,12 +179,12 @@ void TForm1::TrBar_LowNoteChange()
 
 void TForm1::TrBar_BarLengthEnter()
 {
-    ShowStatus(BarLengthPrompt);
+    ShowStatus(tr(BarLengthPrompt));
 }
 
 void TForm1::TrBar_LowNoteEnter()
 {
-    ShowStatus(LowNotePrompt);
+    ShowStatus(tr(LowNotePrompt));
 }
 
 void TForm1::ShowStatus(const QString& text)
@@ -204,9 +210,9 @@ void TForm1::StopHints()
 void TForm1::Timer1Timer()
 {
     ++hintCounter_;
-    const int lastHint = int(std::size(HintCaptions));
+    const int lastHint = int(HintCount);
     if (hintCounter_ >= 2)
-        ShowStatus(HintCaptions[std::min(hintCounter_ - 2, lastHint - 1)].toString());
+        ShowStatus(HintCaption(std::size_t(std::min(hintCounter_ - 2, lastHint - 1))));
     if (hintCounter_ > lastHint + 1) {
         hintCounter_ = 0;
         StopHints();
@@ -233,14 +239,14 @@ void TForm1::EvaluateField(int field)
     const QString text = fields_[field]->text();
     const QChar first = text.isEmpty() ? QChar() : UpperAscii(text.front());
     if (first >= u'A' && first <= u'G') {
-        Evaluation evaluation = EvaluateChordText(Catalogue, S(text));
+        UnwordedEvaluation evaluation = EvaluateChordTextUnworded(Catalogue, S(text));
         row = std::move(evaluation.row);
-        for (const std::string& status : evaluation.statuses) {
-            ShowStatus(Q(status));
+        for (const ScaleStatus& status : evaluation.statuses) {
+            ShowStatus(StatusTexts::Scale(Catalogue, status));
             StopHints();
         }
     } else {
-        ShowStatus(FirstCharacterError);
+        ShowStatus(tr(FirstCharacterError));
         row = BlankRow;
     }
     RangeChange();
@@ -253,7 +259,7 @@ void TForm1::ECh1Change(QObject* sender)
 
 void TForm1::ECh1Enter(QObject*)
 {
-    ShowStatus(RootPrompt);
+    ShowStatus(tr(RootPrompt));
 }
 
 void TForm1::ECh1Exit(QObject*)
@@ -308,12 +314,12 @@ void TForm1::FieldKeyDown(int field, int key)
 
 void TForm1::ECh1KeyPress(QChar& key)
 {
-    ApplyKeyRules(0, key, ChordPrompt1);
+    ApplyKeyRules(0, key, tr(ChordPrompt1));
 }
 
 void TForm1::ECh2KeyPress(QChar& key)
 {
-    ApplyKeyRules(1, key, ChordPrompt2);
+    ApplyKeyRules(1, key, tr(ChordPrompt2));
 }
 
 // The text and caret are those before the key is inserted, read again after the "on" rule, which

@@ -3,10 +3,20 @@
 # condition holds or its deadline passes. No window manager runs, so the scripts give the
 # keyboard focus to a window themselves, as a click would.
 
-readonly ROOT_PROMPT="Tonvista - A～Zキーでルート音を入力してください"
-readonly PROMPT_1="Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)"
-readonly PROMPT_2="Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)"
-readonly FIRST_CHAR_ERROR="Tonvista - [Error]1文字目はA～Zにしてください"
+# The captions in the language that LANGUAGE asks for: Japanese for "ja", English otherwise. Set
+# here for the program too, so that the user's own settings do not decide it.
+export LANGUAGE=${LANGUAGE:-en}
+if [[ ${LANGUAGE:-} == ja* ]]; then
+    readonly ROOT_PROMPT="Tonvista - A～Zキーでルート音を入力してください"
+    readonly PROMPT_1="Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)"
+    readonly PROMPT_2="Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)"
+    readonly FIRST_CHAR_ERROR="Tonvista - [Error]1文字目はA～Zにしてください"
+else
+    readonly ROOT_PROMPT="Tonvista - Type the root note, A to G"
+    readonly PROMPT_1="Tonvista - Type the chord after the root, e.g. Dm7 Ab(9,#11)"
+    readonly PROMPT_2="Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)"
+    readonly FIRST_CHAR_ERROR="Tonvista - [Error] Start with the root note, A to G"
+fi
 readonly ERROR_BOX_TITLE="Tonvista"
 
 WAIT_SECONDS=${WAIT_SECONDS:-20}

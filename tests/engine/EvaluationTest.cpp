@@ -101,6 +101,40 @@ TEST_F(EvaluateChordTextTest, LooksUpScalesAndReportsEachLookUp) {
     }
 }
 
+struct UnwordedCase {
+    const char* text;
+    std::vector<ScaleStatus::Kind> kinds;
+    std::size_t nameLine;  // of the first look-up, when it names a scale
+};
+
+// The unworded statuses are the same look-ups, with the same row: worded, they are the captions.
+TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps) {
+    using Kind = ScaleStatus::Kind;
+    const UnwordedCase cases[] = {
+        {"Dm7",           {},                            0},
+        {"DscDorian",     {Kind::Named},                 1},
+        {"GscMIXO/B",     {Kind::Named},                 3},
+        {"Esc",           {Kind::AskForName},            0},
+        {"DscDorian/Dsc", {Kind::Named, Kind::AskForName}, 1},
+        {"CscLydian",     {Kind::Undefined},             0},
+    };
+    for (const auto& [text, kinds, nameLine] : cases) {
+        SCOPED_TRACE(text);
+        const UnwordedEvaluation unworded = EvaluateChordTextUnworded(sample, text);
+        const Evaluation worded = EvaluateChordText(sample, text);
+        EXPECT_EQ(unworded.row, worded.row);
+        ASSERT_EQ(unworded.statuses.size(), kinds.size());
+        ASSERT_EQ(worded.statuses.size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            EXPECT_EQ(unworded.statuses[i].kind, kinds[i]);
+            EXPECT_EQ(StatusText(sample, unworded.statuses[i]), worded.statuses[i]);
+        }
+        if (!kinds.empty() && kinds[0] == Kind::Named) {
+            EXPECT_EQ(unworded.statuses[0].nameLine, nameLine);
+        }
+    }
+}
+
 TEST(EvaluateChordText, AfterAFailedLoadEveryLookUpIsUndefined) {
     // The window keeps its hidden field's design text when Scale.txt cannot be read.
     const ScaleCatalogue memo = ScaleCatalogue::FromText("Memo1");

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "ui/Hints.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -43,6 +44,23 @@ const QString BlankRow = QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |");
 const QString StartChordRow = QStringLiteral("p1|  |  |  |  |p4|  |p5|  |  |m7|  |");
 const QString ModeGuideRow = QStringLiteral("Io|  |Do|  |Ph|Ly|  |Mi|  |Ae|  |Lo|");
 const QString Dm7Row = QStringLiteral("m7|  |p1|  |  |m3|  |  |  |p5|  |  |");
+
+// The thirteen hints as the caption shows them, in order.
+const QStringList Hints = {
+    QStringLiteral("Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"),
+    QStringLiteral("Tonvista - [ヒント]スケールを入力するにはルートに続けて\"sc\"と入力 例)Dsc"),
+    QStringLiteral("Tonvista - [例]DscDorian  ...Dドリアンスケールを表示"),
+    QStringLiteral("Tonvista - [ヒント]onコード、分数コードの入力には\"/\"を使う"),
+    QStringLiteral("Tonvista - [ヒント]スケールにも分数コードは使えます　例) EscDorian/Bb"),
+    QStringLiteral("Tonvista - [ヒント]オミットやsus4等の特殊なコードも使えます"),
+    QStringLiteral("Tonvista - [例]Csus4 、Dsus4omit5...etc"),
+    QStringLiteral("Tonvista - [ヒント]9th、add9、add9th、9、(9)...どの書き方も可能"),
+    QStringLiteral("Tonvista - [注意]対応しているテンションは9th 11th 13thの3系統のみです"),
+    QStringLiteral("Tonvista - [注意]2nd 10th　12thなど、古い書法には未対応です"),
+    QStringLiteral("Tonvista - mM7(b5,#9,b13)omit1/C 等、複雑なコードも判別できます"),
+    QStringLiteral("Tonvista - [ヒント]Scale.txtにオリジナルのスケールを追加して使うことができます"),
+    QStringLiteral("Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7"),
+};
 
 // Accepts the first modal message box that comes up and keeps what it showed.
 class BoxCloser : public QObject {
@@ -158,8 +176,10 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
+// The window as a Japanese user sees it, texts as they have always been.
 void TestTForm1::initTestCase()
 {
+    InstallTranslations(QLocale(QLocale::Japanese));
     QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
              "run in the folder that holds the test Scale.txt");
 }
@@ -632,9 +652,7 @@ void TestTForm1::switchingApplicationKeepsRotation()
 
 void TestTForm1::hintRotation()
 {
-    QCOMPARE(std::size(HintCaptions), std::size_t(13));
-    QCOMPARE(HintCaptions[0].toString(), QStringLiteral("Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"));
-    QCOMPARE(HintCaptions[12].toString(), QStringLiteral("Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7"));
+    QCOMPARE(HintCount, std::size_t(13));
 
     form->ShowStatus(Marker);
     form->StartHints();
@@ -643,9 +661,8 @@ void TestTForm1::hintRotation()
 
     QStringList seen, expected;
     expected << Marker;  // the first tick shows nothing
-    for (QStringView hint : HintCaptions)
-        expected << hint.toString();
-    expected << HintCaptions[12].toString();  // the last hint twice, then the end
+    expected << Hints;
+    expected << Hints[12];  // the last hint twice, then the end
 
     for (int tick = 1; tick <= 15; ++tick) {
         QVERIFY(Timer()->isActive());
@@ -658,7 +675,7 @@ void TestTForm1::hintRotation()
 
     form->StartHints();
     form->Timer1Timer();
-    QCOMPARE(Caption(), HintCaptions[12].toString());  // a new cycle begins quietly
+    QCOMPARE(Caption(), Hints[12]);  // a new cycle begins quietly
 }
 
 // Leaving the field while hint 3 shows stops the rotation; typing at the start of a field again
@@ -668,7 +685,7 @@ void TestTForm1::stoppedRotationResumes()
     form->StartHints();
     for (int tick = 0; tick < 4; ++tick)
         form->Timer1Timer();
-    QCOMPARE(Caption(), HintCaptions[2].toString());
+    QCOMPARE(Caption(), Hints[2]);
 
     Focus(Field(2));
     QVERIFY(!Timer()->isActive());
@@ -679,7 +696,7 @@ void TestTForm1::stoppedRotationResumes()
     QCOMPARE(Caption(), Prompt1);
     QVERIFY(Timer()->isActive());
     form->Timer1Timer();
-    QCOMPARE(Caption(), HintCaptions[3].toString());
+    QCOMPARE(Caption(), Hints[3]);
 }
 
 void TestTForm1::startingRunningRotationKeepsItsTick()

@@ -1,0 +1,207 @@
+// The window's texts in both languages the program speaks, switched back and forth in one process
+// as InstallTranslations allows. Runs in a folder whose Scale.txt is a small sample catalogue.
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "ui/StatusTexts.h"
+#include "ui/Translations.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+// What shows the text: a field focused, a key typed at its start, an entry evaluated, a hint.
+enum class Situation { FirstField, SecondField, TypedInFirst, TypedInSecond, Entry, Hint1, Hint13, Slider };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Situation)
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captions_data();
+    void captions();
+    void errorBox_data();
+    void errorBox();
+    void otherLanguagesReadEnglish_data();
+    void otherLanguagesReadEnglish();
+    void nameLineShownAsItIs();
+};
+
+void TestLanguages::captions_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<Situation>("situation");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("caption");
+
+    const auto en = QLocale::English;
+    const auto ja = QLocale::Japanese;
+    const auto S = [](Situation s) { return s; };
+    // English and Japanese side by side, so that each row also switches the language.
+    QTest::newRow("root prompt en") << en << S(Situation::FirstField) << ""
+        << "Tonvista - Type the root note, A to G";
+    QTest::newRow("root prompt ja") << ja << S(Situation::FirstField) << ""
+        << "Tonvista - A～Zキーでルート音を入力してください";
+    QTest::newRow("root prompt, second field, en") << en << S(Situation::SecondField) << ""
+        << "Tonvista - Type the root note, A to G";
+    QTest::newRow("chord prompt 1 en") << en << S(Situation::TypedInFirst) << ""
+        << "Tonvista - Type the chord after the root, e.g. Dm7 Ab(9,#11)";
+    QTest::newRow("chord prompt 1 ja") << ja << S(Situation::TypedInFirst) << ""
+        << "Tonvista - ルートに続けてコード名を入力 例)Dm7 Ab(9,#11)";
+    QTest::newRow("chord prompt 2 en") << en << S(Situation::TypedInSecond) << ""
+        << "Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)";
+    QTest::newRow("chord prompt 2 ja") << ja << S(Situation::TypedInSecond) << ""
+        << "Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)";
+    QTest::newRow("first character en") << en << S(Situation::Entry) << "H7"
+        << "Tonvista - [Error] Start with the root note, A to G";
+    QTest::newRow("first character ja") << ja << S(Situation::Entry) << "H7"
+        << "Tonvista - [Error]1文字目はA～Zにしてください";
+    QTest::newRow("scale found en") << en << S(Situation::Entry) << "DscDor"
+        << "Tonvista - Scale: scDorian";
+    QTest::newRow("scale found ja") << ja << S(Situation::Entry) << "DscDor"
+        << "Tonvista - スケール名 : scDorian";
+    QTest::newRow("scale name asked en") << en << S(Situation::Entry) << "Esc"
+        << "Tonvista - Type the scale's name after sc, e.g. DscDorian";
+    QTest::newRow("scale name asked ja") << ja << S(Situation::Entry) << "Esc"
+        << "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
+    QTest::newRow("undefined scale en") << en << S(Situation::Entry) << "DscLydian"
+        << "Tonvista - [Error] Unknown scale: see Scale.txt";
+    QTest::newRow("undefined scale ja") << ja << S(Situation::Entry) << "DscLydian"
+        << "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+    QTest::newRow("first hint en") << en << S(Situation::Hint1) << ""
+        << "Tonvista - [Tip] Up and Down move the root by a semitone";
+    QTest::newRow("first hint ja") << ja << S(Situation::Hint1) << ""
+        << "Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます";
+    QTest::newRow("last hint en") << en << S(Situation::Hint13) << ""
+        << "Tonvista - [Tip] Upper-structure triads work too, e.g. Abm/G7";
+    QTest::newRow("last hint ja") << ja << S(Situation::Hint13) << ""
+        << "Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7";
+    QTest::newRow("slider en") << en << S(Situation::Slider) << ""
+        << "Tonvista - Change the length of the bar";
+    QTest::newRow("slider ja") << ja << S(Situation::Slider) << ""
+        << "Tonvista - バーの長さの変更";
+}
+
+void TestLanguages::captions()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(Situation, situation);
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+
+    InstallTranslations(QLocale(language));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* first = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    auto* second = form.findChild<QLineEdit*>(QStringLiteral("ECh2"));
+    switch (situation) {
+    case Situation::FirstField:
+        break;  // the first field takes the focus when the window opens
+    case Situation::SecondField:
+        second->setFocus();
+        break;
+    case Situation::TypedInFirst:
+        QTest::keyClicks(first, QStringLiteral("d"));
+        break;
+    case Situation::TypedInSecond:
+        second->setFocus();
+        second->clear();
+        QTest::keyClicks(second, QStringLiteral("d"));
+        break;
+    case Situation::Entry:
+        first->setText(entry);
+        break;
+    case Situation::Hint1:
+    case Situation::Hint13:
+        form.StartHints();
+        for (int tick = 0; tick < (situation == Situation::Hint1 ? 2 : 14); ++tick)
+            form.Timer1Timer();
+        break;
+    case Situation::Slider:
+        form.findChild<QWidget*>(QStringLiteral("TrBar_BarLength"))->setFocus();
+        break;
+    }
+    QCOMPARE(form.windowHandle()->title(), caption);
+}
+
+void TestLanguages::errorBox_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en") << QLocale::English << "Cannot open the file Scale.txt.";
+    QTest::newRow("ja") << QLocale::Japanese << "ファイル Scale.txt は開けません.";
+}
+
+void TestLanguages::errorBox()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, text);
+
+    InstallTranslations(QLocale(language));
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(empty.path()));
+    QString shown;
+    std::function<void()> poll = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            QTimer::singleShot(10, poll);
+        }
+    };
+    QTimer::singleShot(0, poll);
+    const auto window = std::make_unique<TForm1>();
+    QVERIFY(QDir::setCurrent(here));
+    QCOMPARE(shown, text);
+}
+
+// A language the program does not speak falls back to English, whatever was installed before.
+void TestLanguages::otherLanguagesReadEnglish_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::newRow("German") << QLocale::German;
+    QTest::newRow("C") << QLocale::C;
+    QTest::newRow("Chinese") << QLocale::Chinese;
+}
+
+void TestLanguages::otherLanguagesReadEnglish()
+{
+    QFETCH(QLocale::Language, language);
+    InstallTranslations(QLocale(QLocale::Japanese));
+    InstallTranslations(QLocale(language));
+    TForm1 form;
+    form.StartHints();
+    form.Timer1Timer();
+    form.Timer1Timer();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tonvista - [Tip] Up and Down move the root by a semitone"));
+}
+
+// A name line that looks like a placeholder, or is not UTF-8 in the file, is shown as it was read.
+void TestLanguages::nameLineShownAsItIs()
+{
+    InstallTranslations(QLocale(QLocale::Japanese));
+    const auto catalogue = tonvista::ScaleCatalogue::FromText("scOdd %1 %2 %L1\r\np1|\r\nsc\x83\x68\x83\x8A\r\np1|");
+    using Kind = tonvista::ScaleStatus::Kind;
+    QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - スケール名 : scOdd %1 %2 %L1"));
+    QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 2}), QStringLiteral("Tonvista - スケール名 : scドリ"));
+    InstallTranslations(QLocale(QLocale::English));
+    QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - Scale: scOdd %1 %2 %L1"));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_Languages.moc"
