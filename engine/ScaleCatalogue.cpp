@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <system_error>
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/BlockSearch.h"
 #include "engine/Text.h"
@@ -27,6 +28,20 @@ constexpr std::string_view kAskForName = "Tonvista - scに続けてスケール�
 constexpr std::string_view kUndefined = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
 
 using detail::LowerAscii;
+
+struct FileCloser {
+    int descriptor;
+    ~FileCloser() { ::close(descriptor); }
+};
+
+ScaleFileError::Reason ReasonOf(mode_t mode) {
+    using Reason = ScaleFileError::Reason;
+    if (S_ISDIR(mode)) return Reason::Directory;
+    if (S_ISFIFO(mode)) return Reason::NamedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Reason::Device;
+    if (S_ISSOCK(mode)) return Reason::Socket;
+    return Reason::NotRegular;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text) {
@@ -116,8 +131,8 @@ std::string DecodeCp932(std::string_view text) {
 
 }  // namespace
 
-ScaleFileError::ScaleFileError(const std::string& fileName)
-    : std::runtime_error("ファイル " + fileName + " は開けません"), fileName_(fileName) {}
+ScaleFileError::ScaleFileError(const std::string& fileName, Reason reason)
+    : std::runtime_error("ファイル " + fileName + " は開けません"), fileName_(fileName), reason_(reason) {}
 
 ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
     if (fileText.starts_with(kByteOrderMark)) fileText.remove_prefix(kByteOrderMark.size());
@@ -234,24 +249,37 @@ std::size_t ScaleCatalogue::LineAt(std::size_t offset) const {
 
 ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (stream == nullptr) throw ScaleFileError(name);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(stream, std::fclose);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        // A socket does not open at all; its kind still says why.
+        struct stat status;
+        const bool known = ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+        throw ScaleFileError(name, known ? ReasonOf(status.st_mode) : ScaleFileError::Reason::Unreadable);
+    }
+    const FileCloser closer{descriptor};
 
+    // The opened file itself is judged, not the name, which may have been replaced meanwhile.
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0) throw ScaleFileError(name);
+    if (!S_ISREG(status.st_mode)) throw ScaleFileError(name, ReasonOf(status.st_mode));
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxCatalogueBytes)
+        throw ScaleFileError(name, ScaleFileError::Reason::TooLarge);
+
+    // Read to the end rather than to the reported size: some files (those of /proc) report none,
+    // and a file may grow while it is read. The limit holds all the same.
     std::string content;
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(file, sizeError);
-    if (!sizeError) content.reserve(static_cast<std::size_t>(size));
-
-    // Reading to the end rather than to the reported size also serves files whose size the
-    // system does not know in advance; a directory opens on Linux and fails here.
+    content.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 65536> chunk;
     for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stream);
-        content.append(chunk.data(), got);
-        if (got < chunk.size()) break;
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw ScaleFileError(name);
+        if (got == 0) break;
+        if (content.size() + static_cast<std::size_t>(got) > MaxCatalogueBytes)
+            throw ScaleFileError(name, ScaleFileError::Reason::TooLarge);
+        content.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    if (std::ferror(stream)) throw ScaleFileError(name);
     return ScaleCatalogue::FromText(content);
 }
 

@@ -20,17 +20,26 @@ struct ScaleMatch;
 ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
 }  // namespace detail
 
-// The file could not be opened: missing, unreadable or a directory.
+// A catalogue is refused unread beyond this size: nobody writes that many scales, and a file that
+// large would hold a multiple of its size in memory.
+inline constexpr std::uintmax_t MaxCatalogueBytes = std::uintmax_t{64} << 20;
+
+// The file could not be read: missing, unreadable, not a regular file, or too large.
 // what() == "ファイル Scale.txt は開けません", with the file name as it was given.
 class ScaleFileError : public std::runtime_error {
 public:
-    explicit ScaleFileError(const std::string& fileName);
+    // Why a file is refused beyond its not opening: Unreadable says no more than the sentence.
+    enum class Reason { Unreadable, Directory, NamedPipe, Device, Socket, NotRegular, TooLarge };
+
+    explicit ScaleFileError(const std::string& fileName, Reason reason = Reason::Unreadable);
 
     // The file as it was given, for a caller that words the error itself.
     const std::string& FileName() const { return fileName_; }
+    Reason Why() const { return reason_; }
 
 private:
     std::string fileName_;
+    Reason reason_;
 };
 
 // The lines of a catalogue, numbered from 0, with comment lines (those starting with ">") blanked
@@ -69,7 +78,9 @@ private:
     bool keyStartsKept_ = false;
 };
 
-// LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot.
+// LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot. A named
+// pipe, a device, a socket or a directory is refused at once, without waiting for a writer or
+// reading a byte, and so is a file larger than MaxCatalogueBytes.
 ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file = "Scale.txt");
 
 // What a scale look-up reports, apart from its wording, for a caller that words it in the user's

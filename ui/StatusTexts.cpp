@@ -20,5 +20,30 @@ QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const Scal
 
 QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
 {
-    return tr("Cannot open the file %1.").arg(QString::fromStdString(error.FileName()));
+    using Reason = tonvista::ScaleFileError::Reason;
+    const QString sentence = tr("Cannot open the file %1.").arg(QString::fromStdString(error.FileName()));
+    QString reason;
+    switch (error.Why()) {
+    case Reason::Unreadable:
+        return sentence;
+    case Reason::Directory:
+        reason = tr("It is a folder, not a file.");
+        break;
+    case Reason::NamedPipe:
+        reason = tr("It is a named pipe, not a regular file.");
+        break;
+    case Reason::Device:
+        reason = tr("It is a device, not a regular file.");
+        break;
+    case Reason::Socket:
+        reason = tr("It is a socket, not a regular file.");
+        break;
+    case Reason::NotRegular:
+        reason = tr("It is not a regular file.");
+        break;
+    case Reason::TooLarge:
+        reason = tr("It is larger than 64 MiB.");
+        break;
+    }
+    return sentence + u' ' + reason;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Evaluation.h"
 #include "ui/ActiveControl.h"
+#include "ui/CatalogueSearch.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
 #include "ui/StatusTexts.h"
@@ -96,8 +97,10 @@ int WidthForBarLength(int position)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), Catalogue(ScaleCatalogue::FromText("Memo1"))
+TForm1::TForm1(QWidget* parent) : TForm1(QString(), parent) {}
+
+TForm1::TForm1(const QString& catalogueFile, QWidget* parent)
+    : QWidget(parent), Catalogue(ScaleCatalogue::FromText("Memo1")), catalogueFile_(catalogueFile)
 {
     CreateControls();
     ConnectEvents();
@@ -148,7 +151,7 @@ void TForm1::FormCreate()
     BarLength = TrBar_BarLength->value();
     LowNote = std::to_string(TrBar_LowNote->value());
     try {
-        Catalogue = LoadScaleCatalogue();
+        Catalogue = LoadScaleCatalogue(S(catalogueFile_.isEmpty() ? FindScaleCatalogue() : catalogueFile_));
     } catch (const ScaleFileError& error) {
         // The rows keep their design captions and every scale look-up reports an undefined scale.
         QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), StatusTexts::CatalogueError(error));

@@ -58,7 +58,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
+    // Reads the scales from the Scale.txt that FindScaleCatalogue finds.
     explicit TForm1(QWidget* parent = nullptr);
+    // Reads them from catalogueFile instead, as the command line asks.
+    explicit TForm1(const QString& catalogueFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Display state: Rows[i] is shown by LCh<i>: the note names, then the chords of ECh1 and ECh2.
@@ -121,4 +124,5 @@ private:
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
     bool designSizeFitted_ = false;
+    QString catalogueFile_;  // empty: searched for
 };

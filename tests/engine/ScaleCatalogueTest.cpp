@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace tonvista {
@@ -356,6 +362,77 @@ TEST(LoadScaleCatalogue, ReportsAFileItCannotReadByTheNameItWasGiven) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LoadError(c.file), "ファイル " + c.file.string() + " は開けません");
     }
+}
+
+// The reason the load gives for refusing the file; Unreadable also when it loads.
+ScaleFileError::Reason LoadRefusal(const std::filesystem::path& file) {
+    try {
+        LoadScaleCatalogue(file);
+    } catch (const ScaleFileError& error) {
+        EXPECT_EQ(error.what(), "ファイル " + file.string() + " は開けません");
+        EXPECT_EQ(error.FileName(), file.string());
+        return error.Why();
+    }
+    ADD_FAILURE() << file << " loaded";
+    return ScaleFileError::Reason::Unreadable;
+}
+
+// A socket file that no one listens on, as a program that died leaves one behind.
+void MakeSocketFile(const std::filesystem::path& path) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listener);
+}
+
+// What is not a regular file is refused at once, with its kind: a pipe without a writer would block
+// a plain open for good, and /dev/zero would never end.
+TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
+    using Reason = ScaleFileError::Reason;
+    const TempFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path zero = folder.Path() / "zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::filesystem::path socketFile = folder.Path() / "socket";
+    MakeSocketFile(socketFile);
+
+    struct RefusalCase {
+        const char* what;
+        std::filesystem::path file;
+        Reason reason;
+    };
+    const RefusalCase cases[] = {
+        {"named pipe, no writer",  pipe,           Reason::NamedPipe},
+        {"link to /dev/zero",      zero,           Reason::Device},
+        {"empty device",           "/dev/null",    Reason::Device},
+        {"socket",                 socketFile,     Reason::Socket},
+        {"directory",              folder.Path(),  Reason::Directory},
+        {"missing",                folder.Path() / "Missing.txt", Reason::Unreadable},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loading = std::async(std::launch::async, [&] { return LoadRefusal(c.file); });
+        if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // A writer that comes and goes lets a blocked reader see the end of the file.
+            const int writer = open(c.file.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+            ADD_FAILURE() << "the load waited";
+        }
+        EXPECT_EQ(loading.get(), c.reason);
+    }
+}
+
+// The size is judged before reading: a sparse file takes no room on the disk but would in memory.
+TEST(LoadScaleCatalogue, RefusesAFileLargerThanTheLimit) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Write(kSample);
+    std::filesystem::resize_file(file, MaxCatalogueBytes + 1);
+    EXPECT_EQ(LoadRefusal(file), ScaleFileError::Reason::TooLarge);
 }
 
 TEST(LoadScaleCatalogue, ReportsAFileWithoutReadPermission) {

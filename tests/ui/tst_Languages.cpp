@@ -30,6 +30,7 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void captions_data();
     void captions();
     void errorBox_data();
@@ -38,6 +39,13 @@ private slots:
     void otherLanguagesReadEnglish();
     void nameLineShownAsItIs();
 };
+
+// Nothing beyond the working folder: no installed catalogue stands in for a missing one.
+void TestLanguages::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", "/nonexistent");
+    qputenv("XDG_DATA_DIRS", "/nonexistent");
+}
 
 void TestLanguages::captions_data()
 {

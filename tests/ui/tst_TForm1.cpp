@@ -180,6 +180,9 @@ private:
 void TestTForm1::initTestCase()
 {
     InstallTranslations(QLocale(QLocale::Japanese));
+    // Nothing beyond the working folder: no installed catalogue stands in for a missing one.
+    qputenv("XDG_DATA_HOME", "/nonexistent");
+    qputenv("XDG_DATA_DIRS", "/nonexistent");
     QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
              "run in the folder that holds the test Scale.txt");
 }
@@ -943,13 +946,15 @@ void TestTForm1::inputMethodCommitPassesKeyRules()
 void TestTForm1::missingCatalogue_data()
 {
     QTest::addColumn<bool>("folder");  // a folder named Scale.txt in place of the file
-    QTest::newRow("missing") << false;
-    QTest::newRow("a folder") << true;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << false << "ファイル Scale.txt は開けません.";
+    QTest::newRow("a folder") << true << "ファイル Scale.txt は開けません. フォルダーで、ファイルではありません。";
 }
 
 void TestTForm1::missingCatalogue()
 {
     QFETCH(bool, folder);
+    QFETCH(QString, text);
 
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
@@ -964,7 +969,7 @@ void TestTForm1::missingCatalogue()
 
     QVERIFY(closer.seen);
     QCOMPARE(closer.title, QStringLiteral("Tonvista"));
-    QCOMPARE(closer.text, QStringLiteral("ファイル Scale.txt は開けません."));
+    QCOMPARE(closer.text, text);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 

@@ -74,6 +74,30 @@
         <source>Cannot open the file %1.</source>
         <translation>ファイル %1 は開けません.</translation>
     </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>フォルダーで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file.</source>
+        <translation>名前付きパイプで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file.</source>
+        <translation>デバイスで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file.</source>
+        <translation>ソケットで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is larger than 64 MiB.</source>
+        <translation>64 MiB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1,0 +1,264 @@
+// Where the window finds its scales, and how it reports a catalogue that it cannot read: files of
+// the wrong kind are refused at once, and the error box says why, in the user's language.
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ui/CatalogueSearch.h"
+#include "ui/Translations.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+const QByteArray Sample = "scDorian\r\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\r\n";
+
+// Runs a test in its own folders, with the XDG data folders pointing into them, and puts
+// everything back afterwards.
+class Folders {
+public:
+    Folders()
+        : here_(QDir::currentPath()), home_(qgetenv("XDG_DATA_HOME")), dirs_(qgetenv("XDG_DATA_DIRS"))
+    {
+        for (const char* folder : {"work", "home/tonvista", "dirs1/tonvista", "dirs2/tonvista"})
+            QDir(root_.path()).mkpath(QString::fromLatin1(folder));
+        qputenv("XDG_DATA_HOME", Path("home").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (Path("dirs1") + u':' + Path("dirs2")).toLocal8Bit());
+        QDir::setCurrent(Path("work"));
+    }
+    ~Folders()
+    {
+        QDir::setCurrent(here_);
+        qputenv("XDG_DATA_HOME", home_);
+        qputenv("XDG_DATA_DIRS", dirs_);
+    }
+
+    QString Path(const QString& folder) const { return root_.path() + u'/' + folder; }
+    // The catalogue file of a folder: "work" holds it directly, the data folders in tonvista/.
+    QString Catalogue(const QString& folder) const
+    {
+        return Path(folder == u"work" ? folder : folder + QStringLiteral("/tonvista")) + QStringLiteral("/Scale.txt");
+    }
+
+private:
+    QTemporaryDir root_;
+    QString here_;
+    QByteArray home_;
+    QByteArray dirs_;
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Accepts the first message box that comes up and keeps its text.
+class BoxCloser : public QObject {
+public:
+    QString text;
+    bool seen = false;
+    void Arm() { QTimer::singleShot(0, this, &BoxCloser::Poll); }
+
+private:
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(10, this, &BoxCloser::Poll);
+            return;
+        }
+        seen = true;
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    }
+};
+
+// Should the window wait on a named pipe after all, a writer that comes and goes after a few
+// seconds ends the wait, so that the test fails rather than hangs.
+class PipeRescue {
+public:
+    explicit PipeRescue(const QString& pipe)
+        : thread_([this, name = QFile::encodeName(pipe)] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
+                  rescued_ = true;
+                  const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (writer >= 0)
+                      ::close(writer);
+              }
+          })
+    {
+    }
+    // True when the rescue was needed.
+    bool Finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+        return rescued_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    bool rescued_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void search_data();
+    void search();
+    void windowReadsTheFoundCatalogue();
+    void givenFileIsNotSearchedFor();
+    void refusedFiles_data();
+    void refusedFiles();
+};
+
+void TestCatalogue::search_data()
+{
+    QTest::addColumn<QStringList>("holding");  // the folders that hold a Scale.txt
+    QTest::addColumn<QString>("found");        // the folder whose Scale.txt is read; "" for none
+
+    const auto L = [](std::initializer_list<const char*> folders) {
+        QStringList list;
+        for (const char* folder : folders)
+            list << QString::fromLatin1(folder);
+        return list;
+    };
+    QTest::newRow("working folder first") << L({"work", "home", "dirs1", "dirs2"}) << "work";
+    QTest::newRow("data home next") << L({"home", "dirs1", "dirs2"}) << "home";
+    QTest::newRow("data folders in order") << L({"dirs1", "dirs2"}) << "dirs1";
+    QTest::newRow("last data folder") << L({"dirs2"}) << "dirs2";
+    QTest::newRow("none") << QStringList() << "";
+}
+
+void TestCatalogue::search()
+{
+    QFETCH(QStringList, holding);
+    QFETCH(QString, found);
+
+    const Folders folders;
+    for (const QString& folder : holding)
+        QVERIFY(WriteFile(folders.Catalogue(folder), Sample));
+    // The working folder's file is named as the user knows it, the others in full.
+    const QString expected = found.isEmpty() || found == u"work" ? QStringLiteral("Scale.txt")
+                                                                 : folders.Catalogue(found);
+    QCOMPARE(FindScaleCatalogue(), expected);
+}
+
+void TestCatalogue::windowReadsTheFoundCatalogue()
+{
+    InstallTranslations(QLocale(QLocale::English));
+    const Folders folders;
+    QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("home")), Sample));
+    BoxCloser closer;
+    closer.Arm();
+    TForm1 window;
+    QVERIFY(!closer.seen);
+    window.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("DscDorian"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tonvista - Scale: scDorian"));
+}
+
+// A file named on the command line is read even when a Scale.txt lies in the working folder, and
+// reported by the name it was given when it cannot be.
+void TestCatalogue::givenFileIsNotSearchedFor()
+{
+    InstallTranslations(QLocale(QLocale::English));
+    const Folders folders;
+    QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("work")), Sample));
+    QVERIFY(WriteFile(folders.Path(QStringLiteral("work/Mine.txt")), "scMine\r\np1|  |M2|\r\n"));
+
+    TForm1 mine(QStringLiteral("Mine.txt"));
+    mine.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("Dsc"));
+    QCOMPARE(mine.windowTitle(), QStringLiteral("Tonvista - Type the scale's name after sc, e.g. DscDorian"));
+    mine.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("DscMine"));
+    QCOMPARE(mine.windowTitle(), QStringLiteral("Tonvista - Scale: scMine"));
+
+    BoxCloser closer;
+    closer.Arm();
+    TForm1 missing(QStringLiteral("../Missing.txt"));
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.text, QStringLiteral("Cannot open the file ../Missing.txt."));
+}
+
+void TestCatalogue::refusedFiles_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+
+    const auto en = QLocale::English;
+    const auto ja = QLocale::Japanese;
+    QTest::newRow("folder en") << en << "folder" << "Cannot open the file Scale.txt. It is a folder, not a file.";
+    QTest::newRow("folder ja") << ja << "folder"
+        << "ファイル Scale.txt は開けません. フォルダーで、ファイルではありません。";
+    QTest::newRow("pipe en") << en << "pipe"
+        << "Cannot open the file Scale.txt. It is a named pipe, not a regular file.";
+    QTest::newRow("pipe ja") << ja << "pipe"
+        << "ファイル Scale.txt は開けません. 名前付きパイプで、通常のファイルではありません。";
+    QTest::newRow("link to /dev/zero en") << en << "zero"
+        << "Cannot open the file Scale.txt. It is a device, not a regular file.";
+    QTest::newRow("link to /dev/zero ja") << ja << "zero"
+        << "ファイル Scale.txt は開けません. デバイスで、通常のファイルではありません。";
+    QTest::newRow("too large en") << en << "large" << "Cannot open the file Scale.txt. It is larger than 64 MiB.";
+    QTest::newRow("too large ja") << ja << "large" << "ファイル Scale.txt は開けません. 64 MiB を超えています。";
+}
+
+void TestCatalogue::refusedFiles()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+
+    InstallTranslations(QLocale(language));
+    const Folders folders;
+    // A good catalogue further down the search must not stand in for the odd one.
+    QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("home")), Sample));
+    const QString file = folders.Catalogue(QStringLiteral("work"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else {
+        QFile large(file);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize((qint64(64) << 20) + 1));  // sparse
+    }
+
+    BoxCloser closer;
+    closer.Arm();
+    PipeRescue rescue(file);
+    const auto window = std::make_unique<TForm1>();
+    QVERIFY2(!rescue.Finish(), "the window waited for a writer");
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.text, text);
+}
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_Catalogue.moc"

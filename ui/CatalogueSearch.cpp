@@ -1,0 +1,30 @@
+#include "ui/CatalogueSearch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString FileName = QStringLiteral("Scale.txt");
+const QString InDataFolder = QStringLiteral("tonvista/Scale.txt");
+
+}  // namespace
+
+QString FindScaleCatalogue()
+{
+    if (QFileInfo::exists(FileName))
+        return FileName;
+    // Qt's generic data folders are XDG_DATA_HOME and then every entry of XDG_DATA_DIRS, each with
+    // the defaults the XDG base directory rules give them when unset.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    if (QCoreApplication::instance() != nullptr)
+        folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share"));
+    for (const QString& folder : folders) {
+        const QString file = QDir(folder).filePath(InDataFolder);
+        if (QFileInfo::exists(file))
+            return QDir::cleanPath(file);
+    }
+    return FileName;
+}

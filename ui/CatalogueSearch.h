@@ -1,0 +1,12 @@
+// Where the scale catalogue is found when the command line names none.
+#pragma once
+
+#include <QString>
+
+// The first Scale.txt that exists, in this order: in the working folder (a musician's own folder
+// keeps working), in $XDG_DATA_HOME/tonvista (~/.local/share/tonvista), in each $XDG_DATA_DIRS
+// entry's tonvista folder (/usr/local/share, /usr/share), and last beside the program's own install
+// (PREFIX/share/tonvista for PREFIX/bin/tonvista). "Scale.txt" when none exists, so that the error
+// names the file as the user knows it. Whatever kind of file exists counts: loading it says why an
+// odd one cannot be read.
+QString FindScaleCatalogue();
