@@ -17,6 +17,8 @@ inline constexpr int RowLength = CellCount * CellWidth;
 inline constexpr std::string_view FullIntervalRow = "p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|";
 inline constexpr std::string_view RootOnlyRow     = "p1|  |  |  |  |  |  |  |  |  |  |  |";
 inline constexpr std::string_view BlankRow        = "  |  |  |  |  |  |  |  |  |  |  |  |";
+// The natural notes, each letter doubled to fill its cell: the row the others are read against.
+inline constexpr std::string_view NoteNameRow     = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
 
 // Rows of another length than 36 characters can only come from a catalogue line. Every operation
 // below that takes a row first fits it to 36 characters: a longer text is cut after its twelfth cell,

@@ -18,6 +18,11 @@ QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const Scal
     return tr("Tonvista - Scale: %1").arg(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
+QString StatusTexts::FirstCharacterError()
+{
+    return tr("Tonvista - [Error] Start with the root note, A to G");
+}
+
 QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
 {
     using Reason = tonvista::ScaleFileError::Reason;

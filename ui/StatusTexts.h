@@ -14,6 +14,10 @@ public:
     // Scale(catalogue, {Named, 1}) == "Tonvista - Scale: scDorian" in English when line 1 is "scDorian".
     static QString Scale(const tonvista::ScaleCatalogue& catalogue, const tonvista::ScaleStatus& status);
 
+    // FirstCharacterError() == "Tonvista - [Error] Start with the root note, A to G" in English: an
+    // entry that does not begin with a note letter.
+    static QString FirstCharacterError();
+
     // CatalogueError(ScaleFileError("Scale.txt")) == "Cannot open the file Scale.txt." in English.
     static QString CatalogueError(const tonvista::ScaleFileError& error);
 };

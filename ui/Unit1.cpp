@@ -20,7 +20,6 @@ using namespace tonvista;
 
 namespace {
 
-constexpr std::string_view NoteNameRow = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
 constexpr std::string_view StartChordRow = "p1|  |  |  |  |p4|  |p5|  |  |m7|  |";  // C7sus4
 
 struct WidthBand {
@@ -47,8 +46,6 @@ constexpr const char* ChordPrompt1 =
     QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the chord after the root, e.g. Dm7 Ab(9,#11)");
 constexpr const char* ChordPrompt2 =
     QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)");
-constexpr const char* FirstCharacterError =
-    QT_TRANSLATE_NOOP("TForm1", "Tonvista - [Error] Start with the root note, A to G");
 constexpr const char* BarLengthPrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Change the length of the bar");
 constexpr const char* LowNotePrompt =
     QT_TRANSLATE_NOOP("TForm1", "Tonvista - Shift the displayed range left or right");
@@ -249,7 +246,7 @@ void TForm1::EvaluateField(int field)
             StopHints();
         }
     } else {
-        ShowStatus(tr(FirstCharacterError));
+        ShowStatus(StatusTexts::FirstCharacterError());
         row = BlankRow;
     }
     RangeChange();

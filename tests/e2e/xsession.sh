@@ -73,11 +73,11 @@ x_start() {
     export DISPLAY=":$(tr -dc 0-9 <"$x_tmp/display")"
 }
 
-# app_start FOLDER PROGRAM: starts PROGRAM with FOLDER as its working directory. The XDG data
+# app_start FOLDER PROGRAM [ARG...]: starts PROGRAM with FOLDER as its working directory. The XDG data
 # folders point nowhere, so that no catalogue installed on this machine stands in for a missing one.
 app_start() {
     (cd "$1" && QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$x_tmp" XDG_DATA_HOME="$x_tmp/no-data" \
-        XDG_DATA_DIRS="$x_tmp/no-data" exec "$2") >"$x_tmp/app.log" 2>&1 &
+        XDG_DATA_DIRS="$x_tmp/no-data" exec "${@:2}") >"$x_tmp/app.log" 2>&1 &
     app_pid=$!
 }
 

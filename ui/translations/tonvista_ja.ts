@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Read the scales from &lt;file&gt; instead of the first Scale.txt found in the working folder, in ~/.local/share/tonvista or in the system&apos;s data folders.</source>
+        <translation>作業フォルダー、~/.local/share/tonvista、システムのデータフォルダーの順に最初に見つかる Scale.txt の代わりに、&lt;file&gt; からスケールを読み込みます。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Print the row of each entry instead of opening the window. With no entries, read them from standard input, one per line.</source>
+        <translation>ウィンドウを開かずに、入力ごとの行を出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
+    </message>
+    <message>
+        <source>With --print, show &lt;cells&gt; cells, 1 to 29 (default 12).</source>
+        <translation>--print で表示するセルの数 &lt;cells&gt;、1～29 (既定は 12)。</translation>
+    </message>
+    <message>
+        <source>cells</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>With --print, start the display at &lt;note&gt; (default C).</source>
+        <translation>--print で表示を始める音 &lt;note&gt; (既定は C)。</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>Shows the intervals of chord symbols and scales on a bar of semitone cells.</source>
+        <translation>コードネームやスケールの音程を半音のセルの列に表示します。</translation>
+    </message>
+    <message>
+        <source>Chord symbols or scale requests to print, such as Dm7 or DscDorian.</source>
+        <translation>出力するコードネームまたはスケール (例: Dm7、DscDorian)。</translation>
+    </message>
+    <message>
+        <source>[entry...]</source>
+        <translation>[entry...]</translation>
+    </message>
+    <message>
+        <source>--catalogue needs the name of a file.</source>
+        <translation>--catalogue にはファイル名が必要です。</translation>
+    </message>
+    <message>
+        <source>Entries are read only with --print: %1</source>
+        <translation>入力は --print のときだけ読み込みます: %1</translation>
+    </message>
+    <message>
+        <source>--length and --low-note go with --print.</source>
+        <translation>--length と --low-note は --print と一緒に使います。</translation>
+    </message>
+    <message>
+        <source>--length takes a number from 1 to 29, not &quot;%1&quot;.</source>
+        <translation>--length には 1～29 の数を指定してください (&quot;%1&quot; は使えません)。</translation>
+    </message>
+    <message>
+        <source>--low-note takes a note such as C, F# or Bb, not &quot;%1&quot;.</source>
+        <translation>--low-note には C、F#、Bb などの音名を指定してください (&quot;%1&quot; は使えません)。</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Tonvista - [Tip] Up and Down move the root by a semitone</source>
@@ -57,6 +128,41 @@
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション &apos;%1&apos; です。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>不明なオプション: %1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に値がありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に不要な値があります。</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Tonvista - Type the scale&apos;s name after sc, e.g. DscDorian</source>
@@ -98,6 +204,10 @@
         <source>It is larger than 64 MiB.</source>
         <translation>64 MiB を超えています。</translation>
     </message>
+    <message>
+        <source>Tonvista - [Error] Start with the root note, A to G</source>
+        <translation>Tonvista - [Error]1文字目はA～Zにしてください</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -112,10 +222,6 @@
     <message>
         <source>Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)</source>
         <translation>Tonvista - ルートに続けてコード名を入力 例)Dm7 AbM7(9,#11)</translation>
-    </message>
-    <message>
-        <source>Tonvista - [Error] Start with the root note, A to G</source>
-        <translation>Tonvista - [Error]1文字目はA～Zにしてください</translation>
     </message>
     <message>
         <source>Tonvista - Change the length of the bar</source>

@@ -1,0 +1,273 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "engine/Evaluation.h"
+#include "ui/CatalogueSearch.h"
+#include "ui/StatusTexts.h"
+#include "ui/Translations.h"
+
+using namespace tonvista;
+
+namespace {
+
+// Qt's parser writes these texts of its own into the help and its errors; naming them here brings
+// them into our translation, so that the whole help reads in one language.
+[[maybe_unused]] constexpr const char* ParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+constexpr int ExitBadCommandLine = 2;
+constexpr int ExitCatalogueUnreadable = 1;
+constexpr int MaxLength = 29;
+
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    CommandLine();
+
+    // Reads the arguments; false with the reason in Error() when they are wrong.
+    bool Parse(const QStringList& arguments);
+    QString Error() const { return error_; }
+
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption catalogue;
+    QCommandLineOption print;
+    QCommandLineOption length;
+    QCommandLineOption lowNote;
+
+    int Length() const { return length_; }
+    const std::string& LowNote() const { return lowNote_; }
+
+private:
+    QString error_;
+    int length_ = 12;
+    std::string lowNote_ = "C";
+};
+
+CommandLine::CommandLine()
+    : help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
+      version(QStringLiteral("version"), tr("Show the version and exit.")),
+      catalogue(QStringLiteral("catalogue"),
+                tr("Read the scales from <file> instead of the first Scale.txt found in the working folder, "
+                   "in ~/.local/share/tonvista or in the system's data folders."),
+                tr("file")),
+      print(QStringLiteral("print"),
+            tr("Print the row of each entry instead of opening the window. With no entries, read them "
+               "from standard input, one per line.")),
+      length(QStringLiteral("length"), tr("With --print, show <cells> cells, 1 to 29 (default 12)."), tr("cells")),
+      lowNote(QStringLiteral("low-note"), tr("With --print, start the display at <note> (default C)."), tr("note"))
+{
+    parser.setApplicationDescription(
+        tr("Shows the intervals of chord symbols and scales on a bar of semitone cells."));
+    parser.addOptions({help, version, catalogue, print, length, lowNote});
+    parser.addPositionalArgument(QStringLiteral("entries"),
+                                 tr("Chord symbols or scale requests to print, such as Dm7 or DscDorian."),
+                                 tr("[entry...]"));
+}
+
+// A note letter, with its "#" or "b": what the low-note slider shows, flats included.
+bool IsNote(const QString& text)
+{
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'G') || (c >= u'a' && c <= u'g'); };
+    return (text.size() == 1 && letter(text[0])) ||
+           (text.size() == 2 && letter(text[0]) && (text[1] == u'#' || text[1] == u'b'));
+}
+
+bool CommandLine::Parse(const QStringList& arguments)
+{
+    if (!parser.parse(arguments)) {
+        error_ = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(help) || parser.isSet(version))
+        return true;
+    if (parser.isSet(catalogue) && parser.value(catalogue).isEmpty()) {
+        error_ = tr("--catalogue needs the name of a file.");
+        return false;
+    }
+    if (!parser.isSet(print)) {
+        if (!parser.positionalArguments().isEmpty()) {
+            error_ = tr("Entries are read only with --print: %1").arg(parser.positionalArguments().join(u' '));
+            return false;
+        }
+        if (parser.isSet(length) || parser.isSet(lowNote)) {
+            error_ = tr("--length and --low-note go with --print.");
+            return false;
+        }
+        return true;
+    }
+    if (parser.isSet(length)) {
+        bool number = false;
+        length_ = parser.value(length).toInt(&number);
+        if (!number || length_ < 1 || length_ > MaxLength) {
+            error_ = tr("--length takes a number from 1 to 29, not \"%1\".").arg(parser.value(length));
+            return false;
+        }
+    }
+    if (parser.isSet(lowNote)) {
+        const QString note = parser.value(lowNote);
+        if (!IsNote(note)) {
+            error_ = tr("--low-note takes a note such as C, F# or Bb, not \"%1\".").arg(note);
+            return false;
+        }
+        lowNote_ = note.toUpper().toStdString();
+        if (lowNote_.size() == 2 && lowNote_[1] == 'B')
+            lowNote_[1] = 'b';
+    }
+    return true;
+}
+
+void WriteLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+// Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
+// as given. Status texts go to standard error, in the user's language, so that a pipe gets rows only.
+class Printer {
+public:
+    Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length)
+        : catalogue_(catalogue), lowNote_(lowNote), length_(length)
+    {
+        out_.reserve(BufferSize + 256);
+    }
+    ~Printer() { Flush(); }
+
+    void NoteNames()
+    {
+        out_ += WindowRow(NoteNameRow, lowNote_, length_);
+        out_ += '\n';
+    }
+
+    void Entry(std::string_view entry)
+    {
+        if (!StartsWithNoteLetter(entry)) {
+            Line(BlankRow, entry);
+            Status(StatusTexts::FirstCharacterError());
+            return;
+        }
+        const UnwordedEvaluation evaluation = EvaluateChordTextUnworded(catalogue_, entry);
+        Line(evaluation.row, entry);
+        for (const ScaleStatus& status : evaluation.statuses)
+            Status(StatusTexts::Scale(catalogue_, status));
+    }
+
+private:
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+    // As in the window: an entry begins with a note letter, A to G in either case.
+    static bool StartsWithNoteLetter(std::string_view entry)
+    {
+        const char first = entry.empty() ? '\0' : entry.front();
+        return (first >= 'A' && first <= 'G') || (first >= 'a' && first <= 'g');
+    }
+
+    void Line(std::string_view row, std::string_view entry)
+    {
+        out_ += WindowRow(row, lowNote_, length_);
+        out_ += "  ";
+        out_ += entry;
+        out_ += '\n';
+        if (out_.size() >= BufferSize)
+            Flush();
+    }
+
+    // Rows and statuses keep their order when both go to one terminal.
+    void Status(const QString& text)
+    {
+        Flush();
+        WriteLine(stderr, text);
+    }
+
+    void Flush()
+    {
+        std::fwrite(out_.data(), 1, out_.size(), stdout);
+        std::fflush(stdout);
+        out_.clear();
+    }
+
+    const ScaleCatalogue& catalogue_;
+    std::string lowNote_;
+    int length_;
+    std::string out_;
+};
+
+int Print(const CommandLine& commandLine, const QString& catalogueFile)
+{
+    ScaleCatalogue catalogue;
+    try {
+        catalogue = LoadScaleCatalogue((catalogueFile.isEmpty() ? FindScaleCatalogue() : catalogueFile).toStdString());
+    } catch (const ScaleFileError& error) {
+        WriteLine(stderr, StatusTexts::CatalogueError(error));
+        return ExitCatalogueUnreadable;
+    }
+
+    Printer printer(catalogue, commandLine.LowNote(), commandLine.Length());
+    printer.NoteNames();
+    const QStringList entries = commandLine.parser.positionalArguments();
+    if (!entries.isEmpty()) {
+        for (const QString& entry : entries)
+            printer.Entry(entry.toStdString());
+        return 0;
+    }
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        printer.Entry(line);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFile)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tonvista"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TONVISTA_VERSION));
+    InstallTranslations(QLocale::system());
+
+    CommandLine commandLine;
+    if (!commandLine.Parse(QCoreApplication::arguments())) {
+        WriteLine(stderr, QStringLiteral("tonvista: ") + commandLine.Error());
+        return ExitBadCommandLine;
+    }
+    if (commandLine.parser.isSet(commandLine.help)) {
+        // The usage line names the program as it is typed, not the path it was started by.
+        QString text = commandLine.parser.helpText().trimmed();
+        const QString started = QCoreApplication::arguments().constFirst();
+        text.replace(text.indexOf(started), started.size(), QStringLiteral("tonvista"));
+        WriteLine(stdout, text);
+        return 0;
+    }
+    if (commandLine.parser.isSet(commandLine.version)) {
+        WriteLine(stdout, QStringLiteral("tonvista ") + QCoreApplication::applicationVersion());
+        return 0;
+    }
+    catalogueFile = commandLine.parser.value(commandLine.catalogue);
+    if (commandLine.parser.isSet(commandLine.print))
+        return Print(commandLine, catalogueFile);
+    return std::nullopt;
+}
