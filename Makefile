@@ -47,6 +47,7 @@ fuzz: sanitize
 bench: build
 	$(BUILD_DIR)/bench/tonvista_bench
 	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_TForm1_bench
+	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
 
 screenshot: build
 	tests/e2e/screenshot $(BUILD_DIR)/app/tonvista docs/screenshot.png
