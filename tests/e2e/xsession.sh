@@ -67,7 +67,9 @@ x_start() {
     for tool in Xvfb xdotool; do
         command -v "$tool" >/dev/null || fail "$tool is not installed (make deps installs it)"
     done
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_tmp/display" 2>"$x_tmp/xvfb.log" &
+    # -noreset: the server would otherwise reset as the last program closes, and refuse the next one
+    # that connects meanwhile.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$x_tmp/display" 2>"$x_tmp/xvfb.log" &
     x_server_pid=$!
     wait_until 10 grep -q '[0-9]' "$x_tmp/display" || { cat "$x_tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
     export DISPLAY=":$(tr -dc 0-9 <"$x_tmp/display")"
