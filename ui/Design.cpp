@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/EntryField.h"
+#include "ui/RowLabel.h"
 #include "ui/TrackBar.h"
 #include "ui/Unit1.h"
 
@@ -62,10 +63,11 @@ QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int wid
     return label;
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, int top, QColor back, QColor text,
-                 const QString& caption)
+RowLabel* DisplayRow(QWidget* parent, const char* name, int top, QColor back, QColor text,
+                     const QString& caption)
 {
-    auto* label = Place(new QLabel(caption, parent), name, 135, top, 361, 17);
+    auto* label = Place(new RowLabel(parent), name, 135, top, 361, 17);
+    label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     label->setFont(FixedFont(17, true));
     label->setAutoFillBackground(true);
@@ -121,12 +123,12 @@ void TForm1::CreateControls()
     fields_[1] = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"),
                        QStringLiteral("Second chord"));
 
-    rowLabels_[1] = RowLabel(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
-                             QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
-    rowLabels_[2] = RowLabel(this, "LCh2", 41, QColor(16, 15, 21), QColor(192, 220, 192),
-                             QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));
-    rowLabels_[0] = RowLabel(this, "LCh0", 61, QColor(45, 39, 75), QColor(192, 192, 192),
-                             QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
+    rowLabels_[1] = DisplayRow(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
+                               QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
+    rowLabels_[2] = DisplayRow(this, "LCh2", 41, QColor(16, 15, 21), QColor(192, 220, 192),
+                               QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));
+    rowLabels_[0] = DisplayRow(this, "LCh0", 61, QColor(45, 39, 75), QColor(192, 192, 192),
+                               QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
 
     Label4 = StaticText(this, "Label4", 12, 69, 70, 12, QStringLiteral("Length of Bar"));
 

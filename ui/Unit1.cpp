@@ -8,11 +8,14 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "ui/ActiveControl.h"
 #include "ui/CatalogueSearch.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
+#include "ui/RowLabel.h"
+#include "ui/RowMarker.h"
 #include "ui/StatusTexts.h"
 #include "ui/TrackBar.h"
 
@@ -100,6 +103,7 @@ TForm1::TForm1(const QString& catalogueFile, QWidget* parent)
     : QWidget(parent), Catalogue(ScaleCatalogue::FromText("Memo1")), catalogueFile_(catalogueFile)
 {
     CreateControls();
+    rowMarker_ = std::make_unique<RowMarker>(rowLabels_);
     ConnectEvents();
     FormCreate();
 }
@@ -161,6 +165,19 @@ void TForm1::RangeChange()
 {
     for (std::size_t i = 0; i < rowLabels_.size(); ++i)
         SetCaption(rowLabels_[i], Q(WindowRow(Rows[i], LowNote, BarLength)));
+    UpdateMarks();
+}
+
+// The fields hold the entries their rows came from; the engine splits them without their spaces.
+void TForm1::UpdateMarks()
+{
+    std::array<std::string, 2> texts;
+    std::array<Entry, 2> entries;
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        texts[f] = S(fields_[f]->text().remove(u' '));
+        entries[f] = SplitEntry(texts[f]);
+    }
+    rowMarker_->Update({Rows[1], Rows[2]}, entries, LowNote, BarLength);
 }
 
 void TForm1::TrBar_BarLengthChange()

@@ -8,7 +8,8 @@
 //                Rows[1] and Rows[2] the entries of ECh1 and ECh2.
 //   LCh0..LCh2   the row labels, rowLabels_[i] showing Rows[i] cut to the visible stretch: BarLength
 //                cells from LowNote on, as the two sliders TrBar_BarLength and TrBar_LowNote set them.
-//   RangeChange  redraws the three row labels from Rows, LowNote and BarLength.
+//   RangeChange  redraws the three row labels from Rows, LowNote and BarLength, and marks the notes the
+//                two entry rows share and the notes of a scale that clash with the chord in the other.
 //   BChXClick    evaluates a field: its entry becomes its row, and every scale look-up shows its
 //                caption and stops the hints. ECh1Change runs it for both fields.
 //   MemoForBar   the history log: Enter in a field appends the field's text and its row as displayed;
@@ -27,6 +28,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <QWidget>
@@ -40,6 +42,8 @@ class QPlainTextEdit;
 class QTimer;
 class ActiveControl;
 class EntryField;
+class RowLabel;
+class RowMarker;
 class TrackBar;
 
 // Keys in the entry fields: the key-down handlers get the virtual-key code of every key pressed
@@ -111,11 +115,12 @@ private:
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    void UpdateMarks();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
-    std::array<QLabel*, 3> rowLabels_{};   // LCh0, LCh1, LCh2
+    std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
     QLabel* Label4 = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
     TrackBar* TrBar_LowNote = nullptr;
@@ -123,6 +128,7 @@ private:
     QTimer* Timer1 = nullptr;
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
+    std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
 };

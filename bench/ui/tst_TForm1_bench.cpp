@@ -1,5 +1,6 @@
-// How long one keystroke in the first field takes until LCh1 holds the new row, and how long the
-// window takes to build with the catalogue that ships. Run in the folder that holds Scale.txt.
+// How long one keystroke in the first field takes until LCh1 holds the new row, with both rows marked
+// against each other and, where asked, repainted; and how long the window takes to build with the
+// catalogue that ships. Run in the folder that holds Scale.txt.
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -27,13 +28,16 @@ void BenchTForm1::keystroke_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");  // typed in turn over the last character; empty: Up
     QTest::addColumn<bool>("painted");  // the window repainted before the next key
+    QTest::addColumn<QString>("second");  // the second field's text, which the first row is marked against
 
-    QTest::newRow("chord") << "Dm7" << "97" << false;
-    QTest::newRow("chord, painted") << "Dm7" << "97" << true;
-    QTest::newRow("slash chord over a chord") << "Abm/G7" << "97" << false;
-    QTest::newRow("scale from the catalogue") << "EscLocrian/B" << "FB" << false;
-    QTest::newRow("undefined scale") << "DscNoSuchScal" << "ef" << false;
-    QTest::newRow("Up") << "Dm7(9,11)" << "" << false;
+    QTest::newRow("chord") << "Dm7" << "97" << false << "C7sus4";
+    QTest::newRow("chord, painted") << "Dm7" << "97" << true << "C7sus4";
+    QTest::newRow("slash chord over a chord") << "Abm/G7" << "97" << false << "C7sus4";
+    QTest::newRow("scale from the catalogue") << "EscLocrian/B" << "FB" << false << "C7sus4";
+    QTest::newRow("undefined scale") << "DscNoSuchScal" << "ef" << false << "C7sus4";
+    QTest::newRow("Up") << "Dm7(9,11)" << "" << false << "C7sus4";
+    QTest::newRow("scale against a chord, painted") << "GscMixolydian/G" << "AG" << true << "G7";
+    QTest::newRow("chord against a scale, painted") << "G7" << "95" << true << "GscMixolydian";
 }
 
 void BenchTForm1::keystroke()
@@ -41,12 +45,14 @@ void BenchTForm1::keystroke()
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(bool, painted);
+    QFETCH(QString, second);
 
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* field = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
     auto* row = form.findChild<QLabel*>(QStringLiteral("LCh1"));
+    form.findChild<QLineEdit*>(QStringLiteral("ECh2"))->setText(second);
     field->setText(start);
     QCoreApplication::processEvents();
 
