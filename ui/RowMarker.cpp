@@ -22,6 +22,15 @@ QString List(const std::vector<std::string>& notes)
     return names.join(RowMarker::tr(", ", "between the notes of a list"));
 }
 
+// Sentences one after another: English puts a space between them, Japanese none.
+QString Sentences(const QStringList& sentences)
+{
+    QString text;
+    for (const QString& sentence : sentences)
+        text = text.isEmpty() ? sentence : RowMarker::tr("%1 %2", "one sentence after another").arg(text, sentence);
+    return text;
+}
+
 void SetDescription(RowLabel* label, const QString& description)
 {
     if (label->accessibleDescription() != description)
@@ -58,7 +67,7 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
         keys.append(tr("Only in the first chord: %1.").arg(List(only)));
     if (const auto only = MarkedNotes(marks[0], CellMark::Second, names[1], 0); !only.empty())
         keys.append(tr("Only in the second chord: %1.").arg(List(only)));
-    SetDescription(labels_[0], keys.join(u' '));
+    SetDescription(labels_[0], Sentences(keys));
 
     const bool bothSound = Sounds(rows[0]) && Sounds(rows[1]);
     for (int f = 0; f < 2; ++f) {
@@ -76,6 +85,6 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
             if (const auto clashes = MarkedNotes(marks[f + 1], CellMark::Clash, names[f], from); !clashes.empty())
                 words.append(tr("Clashes: %1.").arg(List(clashes)));
         }
-        SetDescription(labels_[f + 1], words.join(u' '));
+        SetDescription(labels_[f + 1], Sentences(words));
     }
 }

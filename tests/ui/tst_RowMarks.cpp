@@ -11,6 +11,7 @@
 #include "engine/Evaluation.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 using tonvista::CellMark;
@@ -104,8 +105,11 @@ private slots:
     void descriptions_data();
     void descriptions();
 
+    void cleanup();
+
     void windowMarksTheDisplayedCells_data();
     void windowMarksTheDisplayedCells();
+    void windowDescribesTheRows_data();
     void windowDescribesTheRows();
     void windowMarksNothingAgainstABlankRow();
 
@@ -340,19 +344,45 @@ void TestRowMarks::windowMarksTheDisplayedCells()
     QVERIFY(seen > 0);
 }
 
+// Every test but the language's own runs in English, the language of the code.
+void TestRowMarks::cleanup()
+{
+    InstallTranslations(QLocale(QLocale::English));
+}
+
+void TestRowMarks::windowDescribesTheRows_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("secondRow");
+
+    QTest::newRow("en") << QLocale::English
+        << "In both chords: D, F, G, B. Only in the second chord: C, E, A."
+        << "Common with the second chord: G, B, D, F."
+        << "Common with the first chord: G, B, D, F. Clashes: C.";
+    QTest::newRow("ja") << QLocale::Japanese
+        << "両方のコードにある音: D、F、G、B。2つ目のコードだけにある音: C、E、A。"
+        << "2つ目のコードとの共通音: G、B、D、F。"
+        << "1つ目のコードとの共通音: G、B、D、F。ぶつかる音: C。";
+}
+
 void TestRowMarks::windowDescribesTheRows()
 {
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, names);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, secondRow);
+
+    InstallTranslations(QLocale(language));
     const auto form = ChordOverItsScale();
     QVERIFY(form);
-    auto description = [&](int i) {
-        return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i))->accessibleDescription();
-    };
-    QCOMPARE(description(0), QStringLiteral("In both chords: D, F, G, B. Only in the second chord: C, E, A."));
-    QCOMPARE(description(1), QStringLiteral("Common with the second chord: G, B, D, F."));
-    QCOMPARE(description(2), QStringLiteral("Common with the first chord: G, B, D, F. Clashes: C."));
-    // The rows' texts stay the plain rows.
-    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LCh2"))->text(),
-             QStringLiteral("p4|  |p5|  |M6|m7|  |p1|  |M2|  |M3|"));
+    auto row = [&](int i) { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i)); };
+    QCOMPARE(row(0)->accessibleDescription(), names);
+    QCOMPARE(row(1)->accessibleDescription(), firstRow);
+    QCOMPARE(row(2)->accessibleDescription(), secondRow);
+    // The rows' texts stay the plain rows, in every language.
+    QCOMPARE(row(2)->text(), QStringLiteral("p4|  |p5|  |M6|m7|  |p1|  |M2|  |M3|"));
 }
 
 // Delete empties the first field and blanks its row: the second row shares nothing with it, and the

@@ -163,6 +163,51 @@
     </message>
 </context>
 <context>
+    <name>RowMarker</name>
+    <message>
+        <source>, </source>
+        <comment>between the notes of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>In both chords: %1.</source>
+        <translation>両方のコードにある音: %1。</translation>
+    </message>
+    <message>
+        <source>Only in the first chord: %1.</source>
+        <translation>1つ目のコードだけにある音: %1。</translation>
+    </message>
+    <message>
+        <source>Only in the second chord: %1.</source>
+        <translation>2つ目のコードだけにある音: %1。</translation>
+    </message>
+    <message>
+        <source>Nothing in common with the second chord.</source>
+        <translation>2つ目のコードとの共通音はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in common with the first chord.</source>
+        <translation>1つ目のコードとの共通音はありません。</translation>
+    </message>
+    <message>
+        <source>Common with the second chord: %1.</source>
+        <translation>2つ目のコードとの共通音: %1。</translation>
+    </message>
+    <message>
+        <source>Common with the first chord: %1.</source>
+        <translation>1つ目のコードとの共通音: %1。</translation>
+    </message>
+    <message>
+        <source>Clashes: %1.</source>
+        <translation>ぶつかる音: %1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Tonvista - Type the scale&apos;s name after sc, e.g. DscDorian</source>
