@@ -43,8 +43,8 @@ std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowN
 std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_view reference,
                                               std::string_view bass);
 
-// The names of the pitch classes that carry mark, upward from the pitch class from:
-// MarkedNotes(marks, CellMark::Common, names, 2) == {"D", "F", "A"} for Dm against F.
+// The names of the pitch classes that carry mark, upward from the pitch class from: for Dm against
+// F, MarkedNotes(MarkRows(...)[1], CellMark::Common, names, 2) == {"F", "A"}, and from 7 {"A", "F"}.
 std::vector<std::string> MarkedNotes(const PitchMarks& marks, CellMark mark,
                                      const std::array<std::string, CellCount>& names, PitchClass from);
 
