@@ -1,0 +1,23 @@
+// The MIDI notes that a row sounds as the bar displays it: the pitches follow the bar.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace tonvista {
+
+// The first displayed cell sounds at C4 while the low-note slider stands at 0; each step of the
+// slider starts the bar, and so its pitches, a semitone lower.
+inline constexpr int FirstCellAtRest = 60;
+
+struct RowNotes {
+    int bass = -1;           // the row's p1 an octave below the bar's first cell; -1 when it has none
+    std::vector<int> cells;  // every sounding cell of the displayed stretch, upward
+};
+
+// SoundingNotes("p1|  |  |  |M3|  |  |p5|  |  |  |  |", 0, 12) == {48, {60, 64, 67}}: C over C3.
+// SoundingNotes(the same row, 1, 14) == {48, {60, 64, 67, 72}}: the bar starts at B3 and reaches
+// C5, so the root sounds twice. An empty row, a length of 0 or notes outside 0..127 sound nothing.
+RowNotes SoundingNotes(std::string_view row, int lowNoteSteps, int barLength);
+
+}  // namespace tonvista
