@@ -2,6 +2,7 @@
 // offline render tests and the recording of the real program.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
