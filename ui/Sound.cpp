@@ -218,6 +218,9 @@ Sound::~Sound()
 
 void Sound::Play(const Phrase& phrase)
 {
+    lastPhrase_ = phrase;
+    if (phrase.empty() && state_ != State::Open)
+        return;  // nothing to sound is no reason to open the output
     if (state_ == State::Open && core_->Stalled()) {
         core_->Post(Core::Job::Close);  // the server went away: open anew
         state_ = State::Closed;

@@ -41,6 +41,9 @@ public:
 
     State state() const { return state_; }
 
+    // The phrase of the last press, whether it sounded or not.
+    const tonvista::Phrase& LastPhrase() const { return lastPhrase_; }
+
     // From the last play to the first sample that was not silent, in the output's callback; negative
     // until it has been rendered.
     double LastOnsetMs() const;
@@ -66,6 +69,7 @@ private:
     Failure failure_ = Failure::NoOutput;
     QString failureDetail_;
     QElapsedTimer failedFor_;
+    tonvista::Phrase lastPhrase_;
     tonvista::Phrase waiting_;  // the press that opens the output, played once it is open
     bool workerOpening_ = false;  // an opening runs on the worker, in time or past its deadline
     bool showsOpening_ = false;

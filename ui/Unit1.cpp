@@ -4,18 +4,21 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "engine/Pitches.h"
 #include "ui/ActiveControl.h"
 #include "ui/CatalogueSearch.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
+#include "ui/Sound.h"
 #include "ui/StatusTexts.h"
 #include "ui/TrackBar.h"
 
@@ -127,6 +130,15 @@ void TForm1::ConnectEvents()
     connect(fields_[1], &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    for (int field = 0; field < int(fields_.size()); ++field)
+        connect(fields_[field], &EntryField::keyDown, this,
+                [this, field](int key, Qt::KeyboardModifiers modifiers) { PlayKey(field, key, modifiers); });
+    for (int row = 1; row < int(rowLabels_.size()); ++row)
+        rowLabels_[row]->installEventFilter(this);
+    sound_ = new Sound(this);
+    sound_->setObjectName(QStringLiteral("Sound"));
+    connect(sound_, &Sound::status, this, &TForm1::ShowSoundStatus);
 
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
@@ -370,6 +382,62 @@ void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
         key = UpperAscii(key);  // the bass letter
     if (slash >= 0 && caret == slash + 2)
         key = Accidental(key);
+}
+
+void TForm1::PlayKey(int field, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (VirtualKey(key) == VirtualKey::F5)
+        PlayField(field, modifiers & Qt::ShiftModifier ? Playing::Run : Playing::Chord);
+    else if (VirtualKey(key) == VirtualKey::F6)
+        PlayField(field, Playing::Progression);
+}
+
+// What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below.
+void TForm1::PlayField(int field, Playing playing)
+{
+    const auto notes = [this](int f) { return SoundingNotes(Rows[f + 1], TrBar_LowNote->value(), BarLength); };
+    switch (playing) {
+    case Playing::Chord:
+        sound_->Play(ChordPhrase(notes(field)));
+        break;
+    case Playing::Run: {
+        // A scale runs as the bar shows it; a chord's run starts from its bass.
+        const std::string text = S(fields_[field]->text().remove(u' '));
+        sound_->Play(RunPhrase(notes(field), !SplitEntry(text).scale));
+        break;
+    }
+    case Playing::Progression:
+        sound_->Play(ProgressionPhrase(notes(0), notes(1)));
+        break;
+    }
+}
+
+// The sound's status takes the caption while no sound can be made; once it can, the caption that it
+// replaced comes back, unless something else has been shown meanwhile.
+void TForm1::ShowSoundStatus(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (!soundCaption_.isEmpty() && windowTitle() == soundCaption_)
+            setWindowTitle(captionBeforeSound_);
+        soundCaption_.clear();
+        return;
+    }
+    if (soundCaption_.isEmpty() || windowTitle() != soundCaption_)
+        captionBeforeSound_ = windowTitle();
+    ShowStatus(text);
+    soundCaption_ = windowTitle();
+}
+
+// A click on a chord row plays it as F5 in its field does.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int row = 1; row < int(rowLabels_.size()); ++row)
+            if (watched == rowLabels_[row])
+                PlayField(row - 1, Playing::Chord);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Widths and heights are those of the whole window, frame included, whatever the frame's size.

@@ -44,6 +44,7 @@ class ActiveControl;
 class EntryField;
 class RowLabel;
 class RowMarker;
+class Sound;
 class TrackBar;
 
 // Keys in the entry fields: the key-down handlers get the virtual-key code of every key pressed
@@ -101,6 +102,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int DesignWidth = 646;
@@ -113,6 +115,10 @@ private:
     void EvaluateField(int field);
     void FieldKeyDown(int field, int key);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
+    enum class Playing { Chord, Run, Progression };
+    void PlayKey(int field, int key, Qt::KeyboardModifiers modifiers);
+    void PlayField(int field, Playing playing);
+    void ShowSoundStatus(const QString& text);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
     void UpdateMarks();
@@ -129,6 +135,9 @@ private:
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
+    Sound* sound_ = nullptr;       // F5, Shift+F5, F6 and a click on a chord row play through it
+    QString soundCaption_;         // the caption the sound's status shows, while it does
+    QString captionBeforeSound_;   // the caption that status replaced, given back when sound works
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
 };

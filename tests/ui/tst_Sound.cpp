@@ -1,19 +1,33 @@
-// The window's sound when no sound can be made: no server, no sample set, a server that accepts the
-// connection and never answers. The caption says why, presses are not queued, and neither the event
-// loop nor the end of the program waits for the server.
+// The window's sound: what F5, Shift+F5, F6 and a click on a row ask to play, and what happens when
+// no sound can be made (no server, no sample set, a server that accepts the connection and never
+// answers): the caption says why, presses are not queued, and neither the event loop nor the end of
+// the program waits for the server. Runs in a folder whose Scale.txt holds scDorian.
 #include <memory>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/Pitches.h"
 #include "ui/Sound.h"
+#include "ui/Unit1.h"
 
 namespace {
 
 const tonvista::Phrase CMajor = tonvista::ChordPhrase({48, {60, 64, 67}});
+
+// "50@0 60@0": each note of a phrase as its key and its start in milliseconds, in the phrase's order.
+QString Written(const tonvista::Phrase& phrase)
+{
+    QStringList notes;
+    for (const tonvista::Note& note : phrase)
+        notes << QStringLiteral("%1@%2").arg(note.key).arg(note.startMs);
+    return notes.join(u' ');
+}
 
 }  // namespace
 
@@ -23,6 +37,9 @@ class TestSound : public QObject {
 private slots:
     void init();
     void cleanup();
+    void plays_data();
+    void plays();
+    void windowSaysWhyItIsSilent();
     void failure_data();
     void failure();
     void retriesOnlyAfterItsPause();
@@ -42,6 +59,86 @@ void TestSound::init()
 void TestSound::cleanup()
 {
     dir_.reset();
+}
+
+void TestSound::plays_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("where");   // the field that takes the key, or the row label clicked
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("lowNote");      // the low-note slider's position
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("F5: Dm7 over D3") << "Dm7" << "C" << "ECh1" << int(Qt::Key_F5) << false << 0 << 12
+                                     << "50@0 60@0 62@0 65@0 69@0";
+    QTest::newRow("F5 in the second field") << "Dm7" << "G7" << "ECh2" << int(Qt::Key_F5) << false << 0 << 12
+                                            << "55@0 62@0 65@0 67@0 71@0";
+    QTest::newRow("F5, the bar from A3, 14 cells") << "D/F#" << "C" << "ECh1" << int(Qt::Key_F5) << false << 3
+                                                    << 14 << "54@0 57@0 62@0 66@0 69@0";
+    QTest::newRow("F5, a bar of 5 cells") << "C" << "C" << "ECh1" << int(Qt::Key_F5) << false << 0 << 5
+                                          << "48@0 60@0 64@0";
+    QTest::newRow("Shift+F5: a chord from its bass") << "G7" << "C" << "ECh1" << int(Qt::Key_F5) << true << 0
+                                                     << 12 << "55@0 62@180 65@360 67@540 71@720";
+    QTest::newRow("Shift+F5: a scale as shown") << "DscDorian" << "C" << "ECh1" << int(Qt::Key_F5) << true << 0
+                                                << 12 << "60@0 62@180 64@360 65@540 67@720 69@900 71@1080";
+    QTest::newRow("F6: the first chord, then the second")
+        << "Dm7" << "G7" << "ECh2" << int(Qt::Key_F6) << false << 0 << 12
+        << "50@0 60@0 62@0 65@0 69@0 55@1500 62@1500 65@1500 67@1500 71@1500";
+    QTest::newRow("a click on the second row") << "Dm7" << "G7" << "LCh2" << 0 << false << 0 << 12
+                                               << "55@0 62@0 65@0 67@0 71@0";
+    QTest::newRow("a click on the note names") << "Dm7" << "G7" << "LCh0" << 0 << false << 0 << 12 << "";
+    QTest::newRow("F5 with no chord") << "" << "G7" << "ECh1" << int(Qt::Key_F5) << false << 0 << 12 << "";
+}
+
+void TestSound::plays()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, lowNote);
+    QFETCH(int, barLength);
+    QFETCH(QString, phrase);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(first);
+    form.findChild<QLineEdit*>(QStringLiteral("ECh2"))->setText(second);
+    form.findChild<QSlider*>(QStringLiteral("TrBar_LowNote"))->setValue(lowNote);
+    form.findChild<QSlider*>(QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    auto* sound = form.findChild<Sound*>(QStringLiteral("Sound"));
+    QVERIFY(sound != nullptr);
+
+    if (auto* field = form.findChild<QLineEdit*>(where)) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(field->text(), where == u"ECh1" ? first : second);  // the key types nothing
+    } else {
+        QTest::mouseClick(form.findChild<QLabel*>(where), Qt::LeftButton);
+    }
+    QCOMPARE(Written(sound->LastPhrase()), phrase);
+}
+
+// No server here: the caption says so, and the window goes on as before.
+void TestSound::windowSaysWhyItIsSilent()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Dm7"));
+    QTest::keyClick(field, Qt::Key_F5);
+    QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().startsWith(QStringLiteral("Tonvista - Can't play")), 10000);
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(field->text(), QStringLiteral("D#m7"));
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LCh1"))->text(),
+             QStringLiteral("  |m7|  |p1|  |  |m3|  |  |  |p5|  |"));
 }
 
 void TestSound::failure_data()
@@ -108,5 +205,5 @@ void TestSound::retriesOnlyAfterItsPause()
     QTRY_COMPARE_WITH_TIMEOUT(sound.state(), Sound::State::Failed, 10000);
 }
 
-QTEST_GUILESS_MAIN(TestSound)
+QTEST_MAIN(TestSound)
 #include "tst_Sound.moc"
