@@ -8,7 +8,9 @@ SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
 DEPS       := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
               libgl-dev libgtest-dev \
               libbenchmark-dev fonts-ipafont-gothic fonts-noto-cjk xvfb xauth xdotool x11-utils \
-              imagemagick desktop-file-utils appstream dpkg-dev file
+              imagemagick desktop-file-utils appstream dpkg-dev file libxcb1-dev \
+              libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont \
+              pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon
 CMAKE      := cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 all: build
@@ -48,6 +50,8 @@ bench: build
 	$(BUILD_DIR)/bench/tonvista_bench
 	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_TForm1_bench
 	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
+	bench/sound/run $(BUILD_DIR)/bench/sound/tonvista_sound_bench
+	bench/startup/run $(BUILD_DIR)/bench/startup/tonvista_first_frame
 
 screenshot: build
 	tests/e2e/screenshot $(BUILD_DIR)/app/tonvista docs/screenshot.png
