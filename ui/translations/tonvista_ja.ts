@@ -208,6 +208,25 @@
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Tonvista - Opening the sound output...</source>
+        <translation>Tonvista - 音の出力を準備しています…</translation>
+    </message>
+    <message>
+        <source>Tonvista - Can&apos;t play: the sample set %1 is missing</source>
+        <translation>Tonvista - 音を出せません: 音色ファイル %1 がありません</translation>
+    </message>
+    <message>
+        <source>Tonvista - Can&apos;t play: the sound server does not answer</source>
+        <translation>Tonvista - 音を出せません: サウンドサーバーが応答しません</translation>
+    </message>
+    <message>
+        <source>Tonvista - Can&apos;t play: no sound server</source>
+        <translation>Tonvista - 音を出せません: サウンドサーバーがありません</translation>
+    </message>
+</context>
+<context>
     <name>StatusTexts</name>
     <message>
         <source>Tonvista - Type the scale&apos;s name after sc, e.g. DscDorian</source>
