@@ -76,7 +76,8 @@ CommandLine::CommandLine()
       lowNote(QStringLiteral("low-note"), tr("With --print, start the display at <note> (default C)."), tr("note"))
 {
     parser.setApplicationDescription(
-        tr("Shows the intervals of chord symbols and scales on a bar of semitone cells."));
+        tr("Shows the intervals of chord symbols and scales on a bar of semitone cells: in its window, or "
+           "as text with --print."));
     parser.addOptions({help, version, catalogue, print, length, lowNote});
     parser.addPositionalArgument(QStringLiteral("entries"),
                                  tr("Chord symbols or scale requests to print, such as Dm7 or DscDorian."),

@@ -40,10 +40,6 @@
         <translation>note</translation>
     </message>
     <message>
-        <source>Shows the intervals of chord symbols and scales on a bar of semitone cells.</source>
-        <translation>コードネームやスケールの音程を半音のセルの列に表示します。</translation>
-    </message>
-    <message>
         <source>Chord symbols or scale requests to print, such as Dm7 or DscDorian.</source>
         <translation>出力するコードネームまたはスケール (例: Dm7、DscDorian)。</translation>
     </message>
@@ -70,6 +66,10 @@
     <message>
         <source>--low-note takes a note such as C, F# or Bb, not &quot;%1&quot;.</source>
         <translation>--low-note には C、F#、Bb などの音名を指定してください (&quot;%1&quot; は使えません)。</translation>
+    </message>
+    <message>
+        <source>Shows the intervals of chord symbols and scales on a bar of semitone cells: in its window, or as text with --print.</source>
+        <translation>コードネームやスケールの音程を半音のセルの列に、ウィンドウに表示するか、--print でテキストとして出力します。</translation>
     </message>
 </context>
 <context>
