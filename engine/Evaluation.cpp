@@ -34,17 +34,27 @@ void ApplyBassTo(Row& row, std::string_view bass) {
     row.SetCell(bassCell, "p1");
 }
 
-// A scale's root-relative row; the look-up's status joins statuses. Kept out of the chord path.
-[[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view key,
-                               std::vector<ScaleStatus>& statuses) {
+// A look-up's report as the caller keeps it: the caption in Japanese, or the status unworded for a
+// caller that words it in the user's language.
+void Report(const detail::ScaleMatch& match, std::vector<std::string>& statuses) {
+    statuses.push_back(detail::StatusOf(match));
+}
+void Report(const detail::ScaleMatch& match, std::vector<ScaleStatus>& statuses) {
+    statuses.push_back(match.status);
+}
+
+// A scale's root-relative row; the look-up's report joins statuses. Kept out of the chord path.
+template <class Statuses>
+[[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view key, Statuses& statuses) {
     const detail::ScaleMatch scale = detail::MatchScale(catalogue, key);
-    statuses.push_back(scale.status);
+    Report(scale, statuses);
     return Row(scale.pattern);
 }
 
 // One chord or scale over its bass; the chord under an upper structure is the caller's.
+template <class Statuses>
 [[gnu::always_inline]] inline Row EvaluatePart(const ScaleCatalogue& catalogue, const Entry& entry,
-                                               std::vector<ScaleStatus>& statuses) {
+                                               Statuses& statuses) {
     Row row = entry.scale ? ScaleRow(catalogue, entry.quality, statuses) : detail::ParseSuffix(entry.quality);
     row = row.Rotated(PitchClassOf(entry.root));
     ApplyBassTo(row, entry.bass);
@@ -54,17 +64,10 @@ void ApplyBassTo(Row& row, std::string_view bass) {
     return row;
 }
 
-void AppendWorded(const ScaleCatalogue& catalogue, const std::vector<ScaleStatus>& statuses,
-                  std::vector<std::string>& worded) {
-    for (const ScaleStatus& status : statuses) worded.push_back(StatusText(catalogue, status));
-}
-
-}  // namespace
-
-UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text) {
+template <class Statuses>
+Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses) {
     TextScratch scratch;
     const Entry entry = SplitEntry(WithoutSpaces(text, scratch));
-    std::vector<ScaleStatus> statuses;
     Row result = EvaluatePart(catalogue, entry, statuses);
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.
@@ -73,35 +76,33 @@ UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, st
         if (!(lower == ModeGuideRow)) lower.Overlay(result);
         result = lower;
     }
-    return {result.ToString(), std::move(statuses)};
+    return result;
 }
 
+}  // namespace
+
 Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
-    UnwordedEvaluation evaluation = EvaluateChordTextUnworded(catalogue, text);
     std::vector<std::string> statuses;
-    if (!evaluation.statuses.empty()) {
-        statuses.reserve(evaluation.statuses.size());
-        AppendWorded(catalogue, evaluation.statuses, statuses);
-    }
-    return {std::move(evaluation.row), std::move(statuses)};
+    const Row row = EvaluateText(catalogue, text, statuses);
+    return {row.ToString(), std::move(statuses)};
+}
+
+UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text) {
+    std::vector<ScaleStatus> statuses;
+    const Row row = EvaluateText(catalogue, text, statuses);
+    return {row.ToString(), std::move(statuses)};
 }
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
                           std::vector<std::string>& statuses) {
-    std::vector<ScaleStatus> found;
-    IntervalRow row = EvaluatePart(catalogue, entry, found).ToString();
-    AppendWorded(catalogue, found, statuses);
-    return row;
+    return EvaluatePart(catalogue, entry, statuses).ToString();
 }
 
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses) {
     TextScratch rootScratch, suffixScratch;
     const Entry entry = SplitSuffix(WithoutSpaces(root, rootScratch), WithoutSpaces(suffix, suffixScratch));
-    std::vector<ScaleStatus> found;
-    IntervalRow row = EvaluatePart(catalogue, entry, found).ToString();
-    AppendWorded(catalogue, found, statuses);
-    return row;
+    return EvaluatePart(catalogue, entry, statuses).ToString();
 }
 
 IntervalRow ApplyBass(std::string_view row, std::string_view bass) {
