@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -213,6 +214,38 @@ private:
     std::string out_;
 };
 
+// Calls entry for every line of the stream, without its CR LF or LF. A line is kept to its first
+// MaxEntryBytes, so that input without line breaks (a file of zeros, say) cannot fill the memory.
+template <class Entry>
+void ForEachLine(std::FILE* stream, Entry entry)
+{
+    constexpr std::size_t MaxEntryBytes = 1 << 16;
+    std::string line;
+    bool cut = false;  // the rest of an overlong line is skipped
+    std::array<char, 1 << 16> chunk;
+    const auto end = [&] {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        entry(std::string_view(line));
+        line.clear();
+        cut = false;
+    };
+    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), stream)) > 0;) {
+        std::string_view rest(chunk.data(), got);
+        for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
+            if (!cut)
+                line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
+            end();
+            rest.remove_prefix(newline + 1);
+        }
+        if (!cut)
+            line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
+        cut = line.size() == MaxEntryBytes;
+    }
+    if (!line.empty())
+        end();
+}
+
 int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
@@ -231,13 +264,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
             printer.Entry(entry.toStdString());
         return 0;
     }
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        printer.Entry(line);
-    }
+    ForEachLine(stdin, [&](std::string_view line) { printer.Entry(line); });
     return 0;
 }
 
