@@ -1,0 +1,416 @@
+#include "engine/Theory.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/ChordParser.h"
+#include "engine/EarlierKeys.h"
+#include "engine/Evaluation.h"
+#include "engine/NoteList.h"
+#include "engine/Row.h"
+#include "engine/Spelling.h"
+#include "engine/Text.h"
+
+namespace tonvista {
+namespace {
+
+using detail::PitchClassOf;
+using detail::UpperAscii;
+
+using Tones = unsigned;  // bit k: cell k sounds
+constexpr Tones kAllTones = (1u << CellCount) - 1;
+
+// The chords of the vocabulary as this program reads them, in the order that F4 offers them over a
+// scale. "m(b5)" is the diminished triad and "dim7" the four-note diminished chord (a bare "dim"
+// reads the same); "m7(b5)" is half-diminished; a dominant ninth is "7(9)", since a bare "9" adds no
+// seventh; "omit3" is the power chord.
+constexpr std::string_view kQualities[] = {
+    // triads, suspension, power chord
+    "", "m", "m(b5)", "aug", "sus4", "omit3",
+    // sixths and added ninths
+    "6", "m6", "69", "m69", "add9", "madd9",
+    // sevenths
+    "7", "M7", "m7", "mM7", "m7(b5)", "dim7", "7(b5)", "7(#5)", "M7(#5)", "7sus4",
+    // ninths
+    "7(9)", "7(b9)", "7(#9)", "7(b9,#9)", "7(#5,b9)", "7(#5,#9)", "M7(9)", "m7(9)", "mM7(9)",
+    "m7(b5,9)", "7sus4(9)", "7sus4(b9)",
+    // elevenths
+    "m7(11)", "m7(9,11)", "7(#11)", "7(9,#11)", "7(b9,#11)", "7(#9,#11)", "M7(#11)", "M7(9,#11)",
+    // thirteenths
+    "7(13)", "7(9,13)", "7(b9,13)", "7(#11,13)", "7(9,#11,13)", "7(b13)", "7(9,b13)", "7(b9,b13)",
+    "7(#9,b13)",
+};
+
+struct UpperStructure {
+    int above;               // semitones from the lower chord's root up to the triad's
+    std::string_view triad;  // "" major, "m" minor
+};
+
+// Triads over a dominant seventh chord, "D/C7" or "Dbm/C7", and the tensions they bring.
+constexpr std::string_view kLowerChord = "7";
+constexpr UpperStructure kUpperStructures[] = {
+    // above  triad     adds to C7
+    {2,       ""},   // D:    9, #11, 13
+    {3,       ""},   // Eb:   #9
+    {6,       ""},   // Gb:   b9, #11
+    {8,       ""},   // Ab:   #9, b13
+    {9,       ""},   // A:    b9, 13
+    {1,       "m"},  // Dbm:  b9, b13
+    {3,       "m"},  // Ebm:  #9, #11
+};
+
+// A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
+// by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. At six
+// accidentals each, major takes the sharps (F#) and minor the flats (Ebm).
+// pitch class                                 C    C#/Db  D    D#/Eb  E    F    F#/Gb  G    G#/Ab  A    A#/Bb  B
+constexpr std::string_view kMajorRoots[CellCount] = {"C", "Db",  "D", "Eb",  "E", "F", "F#",  "G", "Ab",  "A", "Bb",  "B"};
+constexpr std::string_view kMinorRoots[CellCount] = {"C", "C#",  "D", "Eb",  "E", "F", "F#",  "G", "G#",  "A", "Bb",  "B"};
+
+// A bass or an upper triad's root is spelled as its degree above the chord's root: a second on the
+// next letter, a third two letters on, the tritone as a raised fourth ("C/F#", "Bb7/E").
+// semitones above the root          0  1  2  3  4  5  6  7  8  9 10 11
+constexpr int kLetterSteps[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+constexpr std::string_view kLetters = "CDEFGAB";
+
+enum class Shape : std::uint8_t { Plain, Slash, Upper };
+
+// One name of the vocabulary, kept in parts so that it can be spelled the way an entry spells its notes.
+struct Name {
+    Shape shape;
+    std::uint8_t chord;  // in kQualities; in kUpperStructures for an upper structure
+    std::uint8_t root;   // the chord's root; the lower chord's for an upper structure
+    std::uint8_t bass;   // a slash name's bass
+    bool minor;          // the root is spelled as a minor key
+    int tensions;        // ninths, elevenths and thirteenths, written or brought by an upper triad
+    Tones tones;         // what it sounds, cell 0 being C
+    std::string text;    // spelled by the rules above
+};
+
+// The entry's own spelling of a note, by pitch class; empty where it spells none.
+using Spellings = std::array<std::string, CellCount>;
+
+int Cell(int pc) { return (pc % CellCount + CellCount) % CellCount; }
+
+Tones Rotated(Tones tones, int cells) {
+    const int by = Cell(cells);
+    return ((tones << by) | (tones >> (CellCount - by))) & kAllTones;
+}
+
+// The cells of a row that hold anything but two spaces.
+Tones TonesOf(std::string_view row) {
+    Tones tones = 0;
+    for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= static_cast<int>(row.size()); ++cell)
+        if (row[cell * CellWidth] != ' ' || row[cell * CellWidth + 1] != ' ') tones |= 1u << cell;
+    return tones;
+}
+
+// A row as a number, four bits a cell: 0 for an empty cell, 1 + the home cell of its label otherwise.
+// A row that holds anything but the twelve labels has no number, and no name gives it.
+std::optional<std::uint64_t> RowKey(std::string_view row) {
+    if (row.size() != static_cast<std::size_t>(RowLength)) return std::nullopt;
+    std::uint64_t key = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const std::string_view label = row.substr(cell * CellWidth, 2);
+        if (row[cell * CellWidth + 2] != '|') return std::nullopt;
+        std::uint64_t code = 0;
+        if (label != "  ") {
+            const std::size_t at = FullIntervalRow.find(label);
+            if (at == std::string_view::npos || at % CellWidth != 0) return std::nullopt;
+            code = 1 + at / CellWidth;
+        }
+        key = key << 4 | code;
+    }
+    return key;
+}
+
+// "9", "11" and "13" as written, each once: "7(9,#11,13)" has three, "69" one.
+int WrittenTensions(std::string_view quality) {
+    int count = 0;
+    for (std::size_t i = 0; i < quality.size(); ++i) {
+        if (quality[i] == '9') {
+            ++count;
+        } else if (quality[i] == '1' && (detail::At(quality, i + 1) == '1' || detail::At(quality, i + 1) == '3')) {
+            ++count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+std::string RootSpelling(int pc, bool minor, const Spellings& given) {
+    if (!given[pc].empty()) return given[pc];
+    return std::string((minor ? kMinorRoots : kMajorRoots)[pc]);
+}
+
+// The note pc spelled as its degree above the spelled root, unless that needs a double accidental or
+// reads as E#, B#, Cb or Fb, which chord symbols avoid: then as a major key's root.
+std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given) {
+    if (!given[pc].empty()) return given[pc];
+    const int from = PitchClassOf(root);
+    const char letter = kLetters[(kLetters.find(UpperAscii(root[0])) + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
+    const int natural = detail::kSpellingsByLetter[letter - 'A'].natural;
+    std::string spelled(1, letter);
+    switch (Cell(pc - natural)) {
+        case 0: break;
+        case 1: spelled += '#'; break;
+        case CellCount - 1: spelled += 'b'; break;
+        default: return std::string(kMajorRoots[pc]);
+    }
+    if (spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb") return std::string(kMajorRoots[pc]);
+    return spelled;
+}
+
+std::string Render(const Name& name, const Spellings& given) {
+    const std::string root = RootSpelling(name.root, name.minor, given);
+    switch (name.shape) {
+        case Shape::Plain:
+            return root + std::string(kQualities[name.chord]);
+        case Shape::Slash:
+            return root + std::string(kQualities[name.chord]) + '/' + DegreeSpelling(root, name.bass, given);
+        case Shape::Upper: {
+            const UpperStructure& upper = kUpperStructures[name.chord];
+            return DegreeSpelling(root, Cell(name.root + upper.above), given) + std::string(upper.triad) + '/' +
+                   root + std::string(kLowerChord);
+        }
+    }
+    return root;
+}
+
+struct Index {
+    std::vector<Name> names;  // plain names, upper structures, slash names, each in the vocabulary's order
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byRow;  // best first
+};
+
+// Every name is evaluated as any entry is, and filed under the row it gives: a name can only ever be
+// offered for a row that it evaluates to.
+Index BuildIndex() {
+    const ScaleCatalogue none;
+    Index index;
+    const auto add = [&](Name name) {
+        name.text = Render(name, {});
+        const IntervalRow row = EvaluateChordText(none, name.text).row;
+        const std::optional<std::uint64_t> key = RowKey(row);
+        if (!key) return;
+        name.tones = TonesOf(row);
+        index.byRow[*key].push_back(static_cast<std::uint32_t>(index.names.size()));
+        index.names.push_back(std::move(name));
+    };
+
+    std::array<bool, std::size(kQualities)> minor{};
+    for (std::size_t q = 0; q < std::size(kQualities); ++q) {
+        const Tones tones = TonesOf(ParseChordSuffix(kQualities[q]));
+        minor[q] = (tones & 1u << 3) && !(tones & 1u << 4);
+    }
+    const auto quality = [](std::size_t q) { return static_cast<std::uint8_t>(q); };
+    const auto pc = [](int p) { return static_cast<std::uint8_t>(p); };
+
+    for (std::size_t q = 0; q < std::size(kQualities); ++q)
+        for (int root = 0; root < CellCount; ++root)
+            add({Shape::Plain, quality(q), pc(root), 0, minor[q], WrittenTensions(kQualities[q]), 0, {}});
+
+    const Tones lower = TonesOf(ParseChordSuffix(kLowerChord));
+    for (std::size_t u = 0; u < std::size(kUpperStructures); ++u) {
+        const UpperStructure& upper = kUpperStructures[u];
+        const Tones triad = Rotated(TonesOf(ParseChordSuffix(upper.triad)), upper.above);
+        const int added = std::popcount(triad & ~lower);
+        for (int root = 0; root < CellCount; ++root) add({Shape::Upper, quality(u), pc(root), 0, false, added, 0, {}});
+    }
+
+    for (std::size_t q = 0; q < std::size(kQualities); ++q)
+        for (int root = 0; root < CellCount; ++root)
+            for (int bass = 0; bass < CellCount; ++bass)
+                if (bass != root)
+                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), 0, {}});
+
+    for (auto& [key, names] : index.byRow) {
+        std::stable_sort(names.begin(), names.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const Name& x = index.names[a];
+            const Name& y = index.names[b];
+            return std::tuple(x.shape != Shape::Plain, x.tensions, x.text.size()) <
+                   std::tuple(y.shape != Shape::Plain, y.tensions, y.text.size());
+        });
+    }
+    return index;
+}
+
+const Index& TheIndex() {
+    static const Index index = BuildIndex();
+    return index;
+}
+
+const std::vector<std::uint32_t>* NamesFor(std::string_view row) {
+    const std::optional<std::uint64_t> key = RowKey(row);
+    if (!key) return nullptr;
+    const Index& index = TheIndex();
+    const auto found = index.byRow.find(*key);
+    return found == index.byRow.end() ? nullptr : &found->second;
+}
+
+// "e3" -> "E#", "bb" -> "Bb"; a text that is no note spelling ("H", "") reads as C, as roots do.
+std::string NormalSpelling(std::string_view note) {
+    const char letter = UpperAscii(detail::At(note, 0));
+    if (letter < 'A' || letter > 'G') return "C";
+    return std::string(1, letter) + std::string(note.substr(1));
+}
+
+// What an entry sounds, the chord's root that its scales and chords stand on, and how it spells its notes.
+struct Reading {
+    IntervalRow row;
+    int root = 0;
+    std::string rootText;
+    Spellings given;
+};
+
+// A slash followed by more than a bass note is a lower chord of its own: its root is the chord's.
+std::string_view LowerChord(std::string_view text) {
+    const std::size_t slash = detail::Find(text, '/');
+    if (slash == std::string_view::npos) return {};
+    const std::string_view after = text.substr(slash + 1);
+    return after.size() > detail::LeadingNote(after).size() ? after : std::string_view();
+}
+
+std::string_view Bass(std::string_view text) {
+    const std::size_t slash = detail::Find(text, '/');
+    return slash == std::string_view::npos ? std::string_view() : detail::LeadingNote(text.substr(slash + 1));
+}
+
+Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
+    detail::TextScratch scratch;
+    const std::string_view text = detail::WithoutSpaces(entry, scratch);
+    Reading reading;
+    reading.row = EvaluateChordText(catalogue, text).row;
+
+    const std::vector<std::string> notes = ListedNotes(text);
+    if (!notes.empty()) {
+        for (const std::string& note : notes)
+            if (std::string& spelling = reading.given[PitchClassOf(note)]; spelling.empty()) spelling = note;
+        // The best name's root, or else the first note.
+        reading.root = PitchClassOf(notes.front());
+        reading.rootText = notes.front();
+        if (const auto* names = NamesFor(reading.row)) {
+            const Name& best = TheIndex().names[names->front()];
+            reading.root = best.root;
+            reading.rootText = RootSpelling(best.root, best.minor, reading.given);
+        }
+        return reading;
+    }
+
+    const std::string_view lower = LowerChord(text);
+    for (const std::string_view note : {detail::LeadingNote(text), Bass(text), detail::LeadingNote(lower)}) {
+        if (note.empty()) continue;
+        const std::string spelled = NormalSpelling(note);
+        if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty()) spelling = spelled;
+    }
+    reading.rootText = NormalSpelling(detail::LeadingNote(lower.empty() ? text : lower));
+    reading.root = PitchClassOf(reading.rootText);
+    return reading;
+}
+
+// The tones of a catalogue's pattern line, or nothing for a line that is no row (a second name line).
+// A line of another length reads as the evaluation fits it: cut after twelve cells, or completed
+// with empty ones.
+std::optional<Tones> PatternTones(std::string_view line) {
+    if (line.empty()) return std::nullopt;
+    std::string_view cells = line;
+    std::array<char, RowLength> fitted;
+    if (line.size() < static_cast<std::size_t>(RowLength)) {
+        std::copy(line.begin(), line.end(), fitted.begin());
+        std::copy(BlankRow.begin() + line.size(), BlankRow.end(), fitted.begin() + line.size());
+        cells = {fitted.data(), fitted.size()};
+    }
+    Tones tones = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const char* const c = cells.data() + cell * CellWidth;
+        if (c[2] != '|') return std::nullopt;
+        if (c[0] != ' ' || c[1] != ' ') tones |= 1u << cell;
+    }
+    return tones;
+}
+
+}  // namespace
+
+std::vector<std::string> ChordNames(std::string_view row) {
+    std::vector<std::string> texts;
+    if (const auto* names = NamesFor(row))
+        for (const std::uint32_t n : *names) texts.push_back(TheIndex().names[n].text);
+    return texts;
+}
+
+std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string_view entry) {
+    const Reading reading = Read(catalogue, entry);
+    detail::TextScratch scratch;
+    const std::string_view text = detail::WithoutSpaces(entry, scratch);
+    std::vector<std::string> texts;
+    if (const auto* names = NamesFor(reading.row)) {
+        for (const std::uint32_t n : *names) {
+            std::string name = Render(TheIndex().names[n], reading.given);
+            if (name != text) texts.push_back(std::move(name));
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::string_view entry) {
+    const Reading reading = Read(catalogue, entry);
+    if (reading.row.empty()) return {};
+    const Tones wanted = Rotated(TonesOf(reading.row), -reading.root);
+
+    // A scale is a line holding a key, "sc" and a name, with a row under it. The key ends at a space
+    // or a slash; a bare "sc" asks for the mode guide and names no scale.
+    const std::vector<std::string>& lines = catalogue.Lines();
+    const std::string_view lowered = catalogue.LoweredText();
+    std::vector<detail::Stretch> keys;
+    std::vector<std::pair<std::size_t, std::size_t>> places;  // the key's line, and where it stands there
+    std::size_t start = 0;
+    // The lines are read where the lowered text holds them, one after another in memory: labels in
+    // lower case still say which cells sound.
+    for (std::size_t i = 0, next = 0; i + 1 < lines.size(); ++i, start = next) {
+        next = start + lines[i].size() + 2;
+        if (next + lines[i + 1].size() > lowered.size()) break;
+        // The row first: most lines are either no name line or have no row under them.
+        const std::optional<Tones> tones = PatternTones(lowered.substr(next, lines[i + 1].size()));
+        if (!tones || (*tones & wanted) != wanted) continue;
+        const std::string_view line = lowered.substr(start, lines[i].size());
+        const std::size_t sc = line.find("sc");
+        if (sc == std::string_view::npos) continue;
+        std::size_t end = sc + 2;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '/') ++end;
+        const std::size_t length = end - sc;
+        if (length == 2) continue;
+        keys.push_back({start + sc, length});
+        places.emplace_back(i, sc);
+    }
+
+    // A key that also stands earlier in the file finds that earlier place, so a request for it would
+    // show another scale: the line it stands on is no scale of its own.
+    const std::vector<bool> earlier = detail::OccursEarlier(lowered, keys);
+    std::vector<std::string> requests;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (earlier[k]) continue;
+        const auto [line, sc] = places[k];
+        std::string& request = requests.emplace_back();
+        request.reserve(reading.rootText.size() + keys[k].length);
+        request.append(reading.rootText).append(lines[line], sc, keys[k].length);
+    }
+    return requests;
+}
+
+std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry) {
+    const Reading reading = Read(catalogue, entry);
+    const Tones tones = TonesOf(reading.row);
+    std::vector<std::string> chords;
+    if (reading.row.empty()) return chords;
+    for (const Name& name : TheIndex().names) {
+        if (name.shape == Shape::Slash || name.root != reading.root || (name.tones & ~tones) != 0) continue;
+        chords.push_back(Render(name, reading.given));
+    }
+    return chords;
+}
+
+}  // namespace tonvista
