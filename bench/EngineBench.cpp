@@ -14,6 +14,7 @@
 
 #include "engine/Evaluation.h"
 #include "engine/ScaleCatalogue.h"
+#include "engine/Theory.h"
 
 namespace tonvista {
 namespace {
@@ -111,6 +112,47 @@ BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_last, 1 * MiB, Key::Last)->Unit
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_missing, 1 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_last, 16 * MiB, Key::Last)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_missing, 16 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
+
+// The names of what sounds, for a typical seventh chord, a tension chord and a note list. The index
+// of names is built once, before the first measurement.
+void BM_ChordNames(benchmark::State& state, std::string_view entry) {
+    const std::string row = EvaluateChordText(Shipped(), entry).row;
+    benchmark::DoNotOptimize(ChordNames(row));
+    for (auto _ : state) benchmark::DoNotOptimize(ChordNames(row));
+    state.counters["names"] = static_cast<double>(ChordNames(row).size());
+}
+BENCHMARK_CAPTURE(BM_ChordNames, seventh, "Dm7")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChordNames, tensions, "G7(b9,b13)")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChordNames, upper_structure, "Abm/G7")->Unit(benchmark::kMicrosecond);
+
+// What F2 asks for: the evaluation, the names, and their spelling as the entry spells its notes.
+void BM_OtherNames(benchmark::State& state, std::string_view entry) {
+    for (auto _ : state) benchmark::DoNotOptimize(OtherNames(Shipped(), entry));
+}
+BENCHMARK_CAPTURE(BM_OtherNames, note_list, "E,G#,B,D,F")->Unit(benchmark::kMicrosecond);
+
+void FittingScalesOf(benchmark::State& state, const ScaleCatalogue& catalogue, std::string_view entry) {
+    for (auto _ : state) benchmark::DoNotOptimize(FittingScales(catalogue, entry));
+    state.counters["catalogue_MiB"] = static_cast<double>(catalogue.LoweredText().size()) / MiB;
+    state.counters["scales"] = static_cast<double>(FittingScales(catalogue, entry).size());
+}
+
+void BM_FittingScales_Shipped(benchmark::State& state, std::string_view entry) {
+    FittingScalesOf(state, Shipped(), entry);
+}
+BENCHMARK_CAPTURE(BM_FittingScales_Shipped, seventh, "Dm7")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FittingScales_Shipped, fifth_only, "C,G")->Unit(benchmark::kMicrosecond);  // fits 43
+
+// Every generated key is looked for earlier in the file: three in seven of them fit a minor seventh.
+void BM_FittingScales_Generated(benchmark::State& state, std::size_t bytes) {
+    FittingScalesOf(state, GeneratedOf(bytes).catalogue, "Dm7");
+}
+BENCHMARK_CAPTURE(BM_FittingScales_Generated, 16MiB, 16 * MiB)->Unit(benchmark::kMillisecond);
+
+void BM_FittingChords_Shipped(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(FittingChords(Shipped(), "DscDorian"));
+}
+BENCHMARK(BM_FittingChords_Shipped)->Unit(benchmark::kMicrosecond);
 
 std::string ToShiftJis(const std::string& utf8) {
     iconv_t cd = iconv_open("CP932", "UTF-8");

@@ -124,6 +124,7 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
     std::vector<std::uint64_t> filter(filterBits / 64, 0);
     std::vector<std::uint32_t> suspects;
     std::vector<std::size_t> starts;
+    starts.reserve(2 * stretches.size());  // most places where keys begin are stretches
     std::size_t next = 0;
     ForEachStart(text, last, [&](std::size_t q) {
         starts.push_back(q);

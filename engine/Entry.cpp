@@ -1,5 +1,6 @@
 #include "engine/Entry.h"
 
+#include "engine/NoteList.h"
 #include "engine/Spelling.h"
 #include "engine/Text.h"
 
@@ -35,6 +36,14 @@ Separator SeparatorOf(std::string_view suffix, bool scale) {
     return {};
 }
 
+// Out of line, so that the chord path keeps returning its entry in place.
+[[gnu::noinline]] Entry NoteListEntry(std::string_view text) {
+    Entry entry;
+    entry.root = text.substr(0, text[1] == ',' ? 1 : 2);
+    entry.notes = text;
+    return entry;
+}
+
 }  // namespace
 
 Entry SplitSuffix(std::string_view root, std::string_view suffix) {
@@ -55,6 +64,10 @@ Entry SplitSuffix(std::string_view root, std::string_view suffix) {
 }
 
 Entry SplitEntry(std::string_view text) {
+    // A note list's first comma stands right after its first note, so the test turns every other
+    // entry away at its second or third character.
+    if (detail::MayBeNoteList(text) && detail::ReadNoteList(text)) [[unlikely]]
+        return NoteListEntry(text);
     const std::string_view root = LeadingNote(text);
     return SplitSuffix(root, From(text, root.size()));
 }

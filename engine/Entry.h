@@ -1,4 +1,5 @@
-// An entry text taken apart once: its root, its quality, its bass and the chord under it.
+// An entry text taken apart once: its root, its quality, its bass and the chord under it, or the
+// notes of a note list.
 #pragma once
 
 #include <string_view>
@@ -13,10 +14,12 @@ struct Entry {
     std::string_view lower;    // "G7": more than a note after the "/", a chord of its own under this one
     bool scale = false;        // the quality begins with "sc" in any letter case
     bool modeGuide = false;    // the whole suffix is a bare "sc": where the church modes lie
+    std::string_view notes;    // "C,E,G,Bb": a note list, whose first note is also the root
 };
 
 // SplitEntry("Abm/G7") == {"Ab", "m", "G", "G7"}; SplitEntry("EscDorian/Bb") == {"E", "scDorian",
-// "Bb", "", scale}. The text comes without spaces.
+// "Bb", "", scale}; SplitEntry("f#,a,c#") == {.root = "f#", .notes = "f#,a,c#"}. The text comes
+// without spaces.
 Entry SplitEntry(std::string_view text);
 
 // SplitSuffix("C", "onE") == {"C", "", "E"}: the same for a root that is already split off.

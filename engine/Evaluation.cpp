@@ -1,10 +1,12 @@
 #include "engine/Evaluation.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/Entry.h"
+#include "engine/NoteList.h"
 #include "engine/Row.h"
 #include "engine/ScaleSearch.h"
 #include "engine/Spelling.h"
@@ -51,11 +53,21 @@ template <class Statuses>
     return Row(scale.pattern);
 }
 
-// One chord or scale over its bass; the chord under an upper structure is the caller's.
+// Every listed note sounds, named from the first one, which is the entry's root. Kept out of the
+// chord path.
+[[gnu::noinline]] Row NoteListRow(std::string_view notes) {
+    const std::optional<detail::NoteSet> set = detail::ReadNoteList(notes);
+    return Row::OfIntervals(set ? set->intervals : 1u);
+}
+
+// One chord, scale or note list over its bass; the chord under an upper structure is the caller's.
+// One row object on every path, so that it is built in place of the result.
 template <class Statuses>
 [[gnu::always_inline]] inline Row EvaluatePart(const ScaleCatalogue& catalogue, const Entry& entry,
                                                Statuses& statuses) {
-    Row row = entry.scale ? ScaleRow(catalogue, entry.quality, statuses) : detail::ParseSuffix(entry.quality);
+    Row row = entry.scale            ? ScaleRow(catalogue, entry.quality, statuses)
+              : entry.notes.empty() ? detail::ParseSuffix(entry.quality)
+                                    : NoteListRow(entry.notes);
     row = row.Rotated(PitchClassOf(entry.root));
     ApplyBassTo(row, entry.bass);
     // The mode guide stands at the cells of the white keys whatever the root; it is looked up all

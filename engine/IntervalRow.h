@@ -43,7 +43,8 @@ RootSplit SplitRoot(std::string_view text);
 std::string ShiftRoot(std::string_view root, int step);
 
 // TransposeText("Ab m7", +1) == "Am7": the root moves by step semitones (+1 up, -1 down) and the
-// spaces go; a step of 0 returns the text untouched, spaces included.
+// spaces go; a step of 0 returns the text untouched, spaces included. A note list moves every note:
+// TransposeText("C, E, G", -1) == "B,D#,F#".
 std::string TransposeText(std::string_view text, int step);
 
 // SetLabel("M3", RootOnlyRow) == "p1|  |  |  |M3|  |  |  |  |  |  |  |": a label goes to its home cell.

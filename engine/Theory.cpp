@@ -11,9 +11,9 @@
 
 #include "engine/ChordParser.h"
 #include "engine/EarlierKeys.h"
+#include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/NoteList.h"
-#include "engine/Row.h"
 #include "engine/Spelling.h"
 #include "engine/Text.h"
 
@@ -33,8 +33,8 @@ constexpr Tones kAllTones = (1u << CellCount) - 1;
 constexpr std::string_view kQualities[] = {
     // triads, suspension, power chord
     "", "m", "m(b5)", "aug", "sus4", "omit3",
-    // sixths and added ninths
-    "6", "m6", "69", "m69", "add9", "madd9",
+    // sixths and added tensions
+    "6", "m6", "69", "m69", "add9", "madd9", "(9,#11)",
     // sevenths
     "7", "M7", "m7", "mM7", "m7(b5)", "dim7", "7(b5)", "7(#5)", "M7(#5)", "7sus4",
     // ninths
@@ -171,8 +171,13 @@ std::string Render(const Name& name, const Spellings& given) {
     switch (name.shape) {
         case Shape::Plain:
             return root + std::string(kQualities[name.chord]);
-        case Shape::Slash:
+        case Shape::Slash: {
+            // The bass as the entry spells it decides the chord's root: "F#6" is "D#m7/F#".
+            if (!given[name.bass].empty() && given[name.root].empty())
+                return DegreeSpelling(given[name.bass], name.root, given) + std::string(kQualities[name.chord]) +
+                       '/' + given[name.bass];
             return root + std::string(kQualities[name.chord]) + '/' + DegreeSpelling(root, name.bass, given);
+        }
         case Shape::Upper: {
             const UpperStructure& upper = kUpperStructures[name.chord];
             return DegreeSpelling(root, Cell(name.root + upper.above), given) + std::string(upper.triad) + '/' +
@@ -194,7 +199,7 @@ Index BuildIndex() {
     Index index;
     const auto add = [&](Name name) {
         name.text = Render(name, {});
-        const IntervalRow row = EvaluateChordText(none, name.text).row;
+        const IntervalRow row = EvaluateChordTextUnworded(none, name.text).row;
         const std::optional<std::uint64_t> key = RowKey(row);
         if (!key) return;
         name.tones = TonesOf(row);
@@ -222,10 +227,12 @@ Index BuildIndex() {
         for (int root = 0; root < CellCount; ++root) add({Shape::Upper, quality(u), pc(root), 0, false, added, 0, {}});
     }
 
+    // A power chord over a bass only names the bass's interval again, the wrong way round ("C/E" is
+    // no "Comit3/E").
     for (std::size_t q = 0; q < std::size(kQualities); ++q)
         for (int root = 0; root < CellCount; ++root)
             for (int bass = 0; bass < CellCount; ++bass)
-                if (bass != root)
+                if (bass != root && kQualities[q] != "omit3")
                     add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), 0, {}});
 
     for (auto& [key, names] : index.byRow) {
@@ -252,7 +259,8 @@ const std::vector<std::uint32_t>* NamesFor(std::string_view row) {
     return found == index.byRow.end() ? nullptr : &found->second;
 }
 
-// "e3" -> "E#", "bb" -> "Bb"; a text that is no note spelling ("H", "") reads as C, as roots do.
+// A root or bass as an entry splits it off, "c#" or "Bb", with its letter in capitals; a text that
+// is no note ("H", "") reads as C, as roots do.
 std::string NormalSpelling(std::string_view note) {
     const char letter = UpperAscii(detail::At(note, 0));
     if (letter < 'A' || letter > 'G') return "C";
@@ -267,27 +275,15 @@ struct Reading {
     Spellings given;
 };
 
-// A slash followed by more than a bass note is a lower chord of its own: its root is the chord's.
-std::string_view LowerChord(std::string_view text) {
-    const std::size_t slash = detail::Find(text, '/');
-    if (slash == std::string_view::npos) return {};
-    const std::string_view after = text.substr(slash + 1);
-    return after.size() > detail::LeadingNote(after).size() ? after : std::string_view();
-}
-
-std::string_view Bass(std::string_view text) {
-    const std::size_t slash = detail::Find(text, '/');
-    return slash == std::string_view::npos ? std::string_view() : detail::LeadingNote(text.substr(slash + 1));
-}
-
 Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
     detail::TextScratch scratch;
     const std::string_view text = detail::WithoutSpaces(entry, scratch);
     Reading reading;
-    reading.row = EvaluateChordText(catalogue, text).row;
+    reading.row = EvaluateChordTextUnworded(catalogue, text).row;
+    const Entry parts = SplitEntry(text);
 
-    const std::vector<std::string> notes = ListedNotes(text);
-    if (!notes.empty()) {
+    if (!parts.notes.empty()) {
+        const std::vector<std::string> notes = ListedNotes(parts.notes);
         for (const std::string& note : notes)
             if (std::string& spelling = reading.given[PitchClassOf(note)]; spelling.empty()) spelling = note;
         // The best name's root, or else the first note.
@@ -301,13 +297,14 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
         return reading;
     }
 
-    const std::string_view lower = LowerChord(text);
-    for (const std::string_view note : {detail::LeadingNote(text), Bass(text), detail::LeadingNote(lower)}) {
+    const std::string_view lowerRoot = parts.lower.empty() ? std::string_view() : SplitEntry(parts.lower).root;
+    for (const std::string_view note : {parts.root, parts.bass, lowerRoot}) {
         if (note.empty()) continue;
         const std::string spelled = NormalSpelling(note);
         if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty()) spelling = spelled;
     }
-    reading.rootText = NormalSpelling(detail::LeadingNote(lower.empty() ? text : lower));
+    // An upper structure stands on the lower chord's root.
+    reading.rootText = NormalSpelling(lowerRoot.empty() ? parts.root : lowerRoot);
     reading.root = PitchClassOf(reading.rootText);
     return reading;
 }
@@ -365,11 +362,14 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
     // or a slash; a bare "sc" asks for the mode guide and names no scale.
     const std::vector<std::string>& lines = catalogue.Lines();
     const std::string_view lowered = catalogue.LoweredText();
+    // At most every other line is a scale: room for them all at once, in place of copies as they grow.
     std::vector<detail::Stretch> keys;
-    std::vector<std::pair<std::size_t, std::size_t>> places;  // the key's line, and where it stands there
+    std::vector<std::string> requests;
+    keys.reserve(lines.size() / 2);
+    requests.reserve(lines.size() / 2);
     std::size_t start = 0;
     // The lines are read where the lowered text holds them, one after another in memory: labels in
-    // lower case still say which cells sound.
+    // lower case still say which cells sound. A request is written while its line is at hand.
     for (std::size_t i = 0, next = 0; i + 1 < lines.size(); ++i, start = next) {
         next = start + lines[i].size() + 2;
         if (next + lines[i + 1].size() > lowered.size()) break;
@@ -384,20 +384,16 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
         const std::size_t length = end - sc;
         if (length == 2) continue;
         keys.push_back({start + sc, length});
-        places.emplace_back(i, sc);
+        std::string& request = requests.emplace_back();
+        request.reserve(reading.rootText.size() + length);
+        request.append(reading.rootText).append(lines[i], sc, length);
     }
 
     // A key that also stands earlier in the file finds that earlier place, so a request for it would
     // show another scale: the line it stands on is no scale of its own.
     const std::vector<bool> earlier = detail::OccursEarlier(lowered, keys);
-    std::vector<std::string> requests;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (earlier[k]) continue;
-        const auto [line, sc] = places[k];
-        std::string& request = requests.emplace_back();
-        request.reserve(reading.rootText.size() + keys[k].length);
-        request.append(reading.rootText).append(lines[line], sc, keys[k].length);
-    }
+    std::size_t k = 0;
+    std::erase_if(requests, [&](const std::string&) { return earlier[k++]; });
     return requests;
 }
 

@@ -1,4 +1,5 @@
-// libFuzzer target: random entry texts against random catalogues, with the row invariants asserted.
+// libFuzzer target: random entry texts against random catalogues, with the row invariants asserted,
+// and the names and fitting scales of what each entry sounds.
 //
 // Input layout: the bytes before the first LF are the entry text (at most 64 of them, so the fuzzer
 // spends its time on chord syntax); everything after that LF is the catalogue text, of any size.
@@ -10,11 +11,14 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ChordParser.h"
 #include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
+#include "engine/NoteList.h"
 #include "engine/ScaleCatalogue.h"
+#include "engine/Theory.h"
 
 namespace {
 
@@ -183,6 +187,68 @@ void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::s
     (void)ClearLabel(entry.substr(0, 2), lookup.pattern);
 }
 
+// Every name offered for a row evaluates to exactly that row, and every scale or chord offered as
+// fitting sounds, or lies within, what the entry sounds.
+std::uint32_t TonesOf(std::string_view row) {
+    std::uint32_t tones = 0;
+    for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= static_cast<int>(row.size()); ++cell)
+        if (row.substr(cell * CellWidth, 2) != "  ") tones |= 1u << cell;
+    return tones;
+}
+
+void CheckTheory(const ScaleCatalogue& catalogue, std::string_view entry) {
+    static const ScaleCatalogue none;
+    const std::string row = EvaluateChordText(catalogue, entry).row;
+    for (const std::string& name : ChordNames(row)) {
+        const std::string named = EvaluateChordText(none, name).row;
+        if (named != row) Fail("a name must evaluate to the row it names", entry, name + " gives " + named);
+    }
+    for (const std::string& name : OtherNames(catalogue, entry)) {
+        if (EvaluateChordText(none, name).row != row) Fail("another name must sound the same", entry, name);
+    }
+    const std::uint32_t sounding = TonesOf(row);
+    for (const std::string& request : FittingScales(catalogue, entry)) {
+        const std::uint32_t scale = TonesOf(EvaluateChordText(catalogue, request).row);
+        if ((scale & sounding) != sounding) Fail("a fitting scale must sound every note", entry, request);
+    }
+    for (const std::string& chord : FittingChords(catalogue, entry)) {
+        const std::uint32_t tones = TonesOf(EvaluateChordText(none, chord).row);
+        if ((tones & sounding) != tones) Fail("a fitting chord must lie within the entry", entry, chord);
+    }
+}
+
+// The entry's bytes as a note list, one note a byte, so that the fuzzer reaches lists of any notes
+// without having to find the commas first.
+std::string AsNoteList(std::string_view entry) {
+    static constexpr std::string_view kNotes[] = {"C", "c#", "Db", "D", "eb", "E", "E#", "Fb", "F", "F#",
+                                                  "G", "gB", "G#", "A", "Bb", "B", "B#", "Cb"};
+    std::string list;
+    for (unsigned char c : entry.substr(0, 12)) {
+        if (!list.empty()) list += c & 0x80 ? ", " : ",";
+        list += kNotes[c % std::size(kNotes)];
+    }
+    return list;
+}
+
+void CheckNoteList(std::string_view list) {
+    static const ScaleCatalogue none;
+    if (list.find(',') == std::string_view::npos) return;
+    if (!IsNoteList(list)) Fail("a list of notes must read as a note list", list, "");
+    const std::vector<std::string> notes = ListedNotes(list);
+    const std::string row = EvaluateChordText(none, list).row;
+    if (!IsWellFormedRow(row)) Fail("a note list must give a well-formed row", list, row);
+    // The first note is the bass, and every listed note sounds.
+    std::uint32_t listed = 0;
+    for (const std::string& note : notes) listed |= 1u << NoteIndex(note);
+    if (TonesOf(row) != listed) Fail("a note list sounds exactly its notes", list, row);
+    if (row.substr(NoteIndex(notes.front()) * CellWidth, 2) != "p1") Fail("the first note is the bass", list, row);
+    for (int step : {+1, -1}) {
+        const std::string moved = TransposeText(list, step);
+        if (!IsNoteList(moved) || TonesOf(EvaluateChordText(none, moved).row) != TonesOf(RotateRow(step > 0 ? "C#" : "B", row)))
+            Fail("a moved note list sounds its notes a semitone away", list, moved);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -214,6 +280,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckEvaluation(catalogue, moved);
     }
     if (TransposeText(entry, 0) != entry) Fail("a step of 0 must leave the text as it is", entry, TransposeText(entry, 0));
+
+    CheckTheory(catalogue, entry);
+    CheckTheory(sample, entry);
+    const std::string list = AsNoteList(entry);
+    CheckNoteList(list);
+    CheckTheory(sample, list);
 
     CheckLookup(catalogue, entry, entry);
     CheckLookup(catalogue, entry, "sc" + std::string(entry));
