@@ -52,6 +52,7 @@ bench: build
 	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
 	bench/sound/run $(BUILD_DIR)/bench/sound/tonvista_sound_bench
 	bench/startup/run $(BUILD_DIR)/bench/startup/tonvista_first_frame
+	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_Theory_bench
 
 screenshot: build
 	tests/e2e/screenshot $(BUILD_DIR)/app/tonvista docs/screenshot.png

@@ -20,6 +20,7 @@
 #include "ui/RowMarker.h"
 #include "ui/Sound.h"
 #include "ui/StatusTexts.h"
+#include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
 using namespace tonvista;
@@ -68,6 +69,26 @@ int Caret(const QLineEdit* field)
 QChar UpperAscii(QChar key)
 {
     return key >= u'a' && key <= u'z' ? QChar(key.unicode() - u'a' + u'A') : key;
+}
+
+// Whether position at of a text stands right after a comma outside parentheses, spaces between
+// allowed: where a note list's next note begins.
+bool AfterListComma(const QString& text, qsizetype at)
+{
+    qsizetype before = at - 1;
+    while (before >= 0 && text[before] == u' ')
+        --before;
+    if (before < 0 || text[before] != u',')
+        return false;
+    int depth = 0;
+    for (qsizetype i = 0; i < before; ++i)
+        depth += text[i] == u'(' ? 1 : text[i] == u')' ? -1 : 0;
+    return depth <= 0;
+}
+
+bool IsNoteLetter(QChar c)
+{
+    return c >= u'A' && c <= u'G';
 }
 
 // A "3" typed for the sharp and a "B" for the flat of a note letter.
@@ -139,6 +160,19 @@ void TForm1::ConnectEvents()
     sound_ = new Sound(this);
     sound_->setObjectName(QStringLiteral("Sound"));
     connect(sound_, &Sound::status, this, &TForm1::ShowSoundStatus);
+
+    // After the window's own handlers: a field's text is evaluated before its note list is named.
+    theoryKeys_ = new TheoryKeys(Catalogue, {fields_[0], fields_[1]}, this);
+    for (int f = 0; f < int(fields_.size()); ++f) {
+        connect(fields_[f], &EntryField::keyDown, theoryKeys_,
+                [this, f](int key, Qt::KeyboardModifiers modifiers) { theoryKeys_->KeyDown(f, key, modifiers); });
+        connect(fields_[f], &QLineEdit::textChanged, theoryKeys_, [this, f] { theoryKeys_->TextChanged(f); });
+    }
+    connect(theoryKeys_, &TheoryKeys::status, this, [this](const QString& text) {
+        ShowStatus(text);
+        StopHints();
+    });
+    connect(theoryKeys_, &TheoryKeys::logLine, MemoForBar, &QPlainTextEdit::appendPlainText);
 
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
@@ -381,6 +415,11 @@ void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
     if (slash >= 0 && caret == slash + 1)
         key = UpperAscii(key);  // the bass letter
     if (slash >= 0 && caret == slash + 2)
+        key = Accidental(key);
+    // A note list's notes as its root: "c,e,g,bb" reads "C,E,G,Bb".
+    if (AfterListComma(text, caret))
+        key = UpperAscii(key);
+    if (caret >= 1 && IsNoteLetter(text[caret - 1]) && AfterListComma(text, caret - 1))
         key = Accidental(key);
 }
 

@@ -21,7 +21,7 @@
 //                and the rows keep their design captions until a field or slider changes.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
-// (ECh1KeyDown: F3, Delete, Enter, Up and Down), then keyPress for each character it carries
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down; TheoryKeys: F2, F4), then keyPress for each character it carries
 // (ECh1KeyPress: the typing corrections, which may replace the character); the field inserts the
 // character, its text change runs ECh1Change -> BChXClick -> EvaluateChordText -> Rows[n] ->
 // RangeChange, which sets the caption of LCh<n>.
@@ -45,6 +45,7 @@ class EntryField;
 class RowLabel;
 class RowMarker;
 class Sound;
+class TheoryKeys;
 class TrackBar;
 
 // Keys in the entry fields: the key-down handlers get the virtual-key code of every key pressed
@@ -138,6 +139,7 @@ private:
     Sound* sound_ = nullptr;       // F5, Shift+F5, F6 and a click on a chord row play through it
     QString soundCaption_;         // the caption the sound's status shows, while it does
     QString captionBeforeSound_;   // the caption that status replaced, given back when sound works
+    TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
 };

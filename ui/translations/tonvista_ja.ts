@@ -296,4 +296,35 @@
         <translation>Tonvista - 表示音域を左右にずらす</translation>
     </message>
 </context>
+<context>
+    <name>TheoryKeys</name>
+    <message>
+        <source>Tonvista - No chord name known for these notes</source>
+        <translation>Tonvista - この構成音に当てはまるコード名は見つかりません</translation>
+    </message>
+    <message>
+        <source>Tonvista - These notes make %1</source>
+        <translation>Tonvista - 構成音のコード名 : %1</translation>
+    </message>
+    <message>
+        <source>%1: no other name known</source>
+        <translation>%1 : 別のコード名は見つかりません</translation>
+    </message>
+    <message>
+        <source>Tonvista - No chord of the vocabulary fits %1</source>
+        <translation>Tonvista - %1 に合うコードは見つかりません</translation>
+    </message>
+    <message>
+        <source>Tonvista - No scale in Scale.txt sounds every note of %1</source>
+        <translation>Tonvista - %1 の構成音をすべて含むスケールはScale.txtにありません</translation>
+    </message>
+    <message>
+        <source>Tonvista - Chord that fits the scale: %1  (%2/%3)</source>
+        <translation>Tonvista - スケールに合うコード : %1  (%2/%3)</translation>
+    </message>
+    <message>
+        <source>%1  (fitting scale %2/%3)</source>
+        <translation>%1  (合うスケール %2/%3)</translation>
+    </message>
+</context>
 </TS>

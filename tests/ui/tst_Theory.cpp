@@ -1,0 +1,258 @@
+// The theory keys driven as a person drives them: F2 and F4 pressed in the real fields, note lists
+// typed, the history log and the caption read back. Runs in the folder of the sample catalogue,
+// whose only scales are scDorian and scMixolydian.
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/Translations.h"
+#include "ui/Unit1.h"
+
+class TestTheory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void otherNamesGoIntoTheLog_data();
+    void otherNamesGoIntoTheLog();
+    void scalesThatFitGoIntoTheOtherField();
+    void shiftF4GoesBackAndBothEndsWrap();
+    void noFittingScaleLeavesTheOtherField();
+    void chordsThatFitAScale();
+    void noteListsAreTypedNamedAndMoved_data();
+    void noteListsAreTypedNamedAndMoved();
+    void captionsInJapanese();
+
+private:
+    QLineEdit* Field(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("ECh%1").arg(n)); }
+    QLabel* Row(int n) const { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(n)); }
+    QString LastLogLine() const
+    {
+        return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n').last();
+    }
+    QString Caption() const { return form->windowTitle(); }
+    bool HintsRunning() const { return form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(); }
+
+    // The text in field n, set as a paste would set it, and the focus there.
+    void Enter(int n, const QString& text)
+    {
+        Field(n)->setFocus();
+        Field(n)->setText(text);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+void TestTheory::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", "/nonexistent");
+    qputenv("XDG_DATA_DIRS", "/nonexistent");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")), "run in the folder that holds the sample Scale.txt");
+}
+
+void TestTheory::init()
+{
+    InstallTranslations(QLocale(QLocale::English));
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestTheory::cleanup()
+{
+    form.reset();
+}
+
+void TestTheory::otherNamesGoIntoTheLog_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("sixth") << "C6" << "C6 = Am7/C";
+    QTest::newRow("upper structure") << "Abm/G7" << "Abm/G7 = G7(b9,b13)";
+    QTest::newRow("spelled as typed") << "Gb6" << "Gb6 = Ebm7/Gb";
+    QTest::newRow("note list") << "C,E,G,Bb" << "C,E,G,Bb = C7, Em(b5)/C";
+    QTest::newRow("scale") << "DscDorian" << "DscDorian = FM7(9,#11)/D";
+    QTest::newRow("nothing known") << "C,C#,D" << "C,C#,D: no other name known";
+}
+
+void TestTheory::otherNamesGoIntoTheLog()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, line);
+
+    for (int n : {1, 2}) {
+        Enter(n, entry);
+        QTest::keyClick(Field(n), Qt::Key_F2);
+        QCOMPARE(LastLogLine(), line);
+        // The key changes neither the field nor where the typing goes on.
+        QCOMPARE(Field(n)->text(), entry);
+        QCOMPARE(QApplication::focusWidget(), Field(n));
+    }
+
+    // A text that is no entry logs nothing.
+    Enter(1, QStringLiteral("H7"));
+    const QString before = LastLogLine();
+    QTest::keyClick(Field(1), Qt::Key_F2);
+    QCOMPARE(LastLogLine(), before);
+}
+
+void TestTheory::scalesThatFitGoIntoTheOtherField()
+{
+    // Only the minor third of D Dorian holds F.
+    Enter(1, QStringLiteral("Dm7"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("DscDorian"));
+    QCOMPARE(Row(2)->text(), QStringLiteral("m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - Scale: scDorian  (fitting scale 1/1)"));
+    QVERIFY(!HintsRunning());
+    QCOMPARE(QApplication::focusWidget(), Field(1));
+
+    // Both scales hold a bare fifth; from the second field the first one gets them, in catalogue order.
+    Enter(2, QStringLiteral("G,D"));
+    QTest::keyClick(Field(2), Qt::Key_F4);
+    QCOMPARE(Field(1)->text(), QStringLiteral("GscDorian"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - Scale: scDorian  (fitting scale 1/2)"));
+    QTest::keyClick(Field(2), Qt::Key_F4);
+    QCOMPARE(Field(1)->text(), QStringLiteral("GscMixolydian"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - Scale: scMixolydian  (fitting scale 2/2)"));
+    QCOMPARE(Row(1)->text(), QStringLiteral("p4|  |p5|  |M6|m7|  |p1|  |M2|  |M3|"));
+
+    // An upper structure's scales stand on the lower chord's root.
+    Enter(1, QStringLiteral("Em/G7"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("GscMixolydian"));
+}
+
+void TestTheory::shiftF4GoesBackAndBothEndsWrap()
+{
+    Enter(1, QStringLiteral("C,G"));
+    QTest::keyClick(Field(1), Qt::Key_F4, Qt::ShiftModifier);  // from none: the last one
+    QCOMPARE(Field(2)->text(), QStringLiteral("CscMixolydian"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - Scale: scMixolydian  (fitting scale 2/2)"));
+    QTest::keyClick(Field(1), Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(Field(2)->text(), QStringLiteral("CscDorian"));
+    QTest::keyClick(Field(1), Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(Field(2)->text(), QStringLiteral("CscMixolydian"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("CscDorian"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - Scale: scDorian  (fitting scale 1/2)"));
+}
+
+void TestTheory::noFittingScaleLeavesTheOtherField()
+{
+    Enter(1, QStringLiteral("CM7"));  // neither scale has a major seventh
+    Field(2)->setText(QStringLiteral("F6"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("F6"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - No scale in Scale.txt sounds every note of CM7"));
+    QVERIFY(!HintsRunning());
+
+    // A text that is no entry leaves everything as it was.
+    Enter(1, QStringLiteral(" C"));
+    const QString caption = Caption();
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("F6"));
+    QCOMPARE(Caption(), caption);
+}
+
+void TestTheory::chordsThatFitAScale()
+{
+    Enter(2, QStringLiteral("DscDorian"));
+    QTest::keyClick(Field(2), Qt::Key_F4);
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dm"));
+    QCOMPARE(Row(1)->text(), QStringLiteral("  |  |p1|  |  |m3|  |  |  |p5|  |  |"));
+    QVERIFY(Caption().startsWith(QStringLiteral("Tonvista - Chord that fits the scale: Dm  (1/")));
+    QTest::keyClick(Field(2), Qt::Key_F4);
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dsus4"));
+    QTest::keyClick(Field(2), Qt::Key_F4, Qt::ShiftModifier);
+    QTest::keyClick(Field(2), Qt::Key_F4, Qt::ShiftModifier);  // past the first: the last
+    QCOMPARE(Field(1)->text(), QStringLiteral("Dm7(9,11)"));
+
+    Enter(1, QStringLiteral("CscMixolydian"));
+    Field(2)->setText(QStringLiteral("Am"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("C"));
+}
+
+void TestTheory::noteListsAreTypedNamedAndMoved_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("row");      // LCh1 at the design's bar, from C
+    QTest::addColumn<QString>("caption");  // right after the last key
+
+    QTest::newRow("capitals after commas") << "c,e,g,bb" << "C,E,G,Bb"
+                                           << "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"
+                                           << "Tonvista - These notes make C7";
+    QTest::newRow("spaces after commas") << "f3, a, c3, e" << "F#, A, C#, E"
+                                         << "  |p5|  |  |m7|  |p1|  |  |m3|  |  |"
+                                         << "Tonvista - These notes make F#m7";
+    QTest::newRow("over another bass") << "e,g,c" << "E,G,C"
+                                       << "m6|  |  |  |p1|  |  |m3|  |  |  |  |"
+                                       << "Tonvista - These notes make C/E";
+    QTest::newRow("no name") << "c,c3,d" << "C,C#,D"
+                             << "p1|m2|M2|  |  |  |  |  |  |  |  |  |"
+                             << "Tonvista - No chord name known for these notes";
+    // Inside parentheses a comma separates tensions, and the letters stay as typed.
+    QTest::newRow("tensions") << "c7(b9,b13)" << "C7(b9,b13)"
+                              << "p1|m2|  |  |M3|  |  |p5|m6|  |m7|  |" << "";
+}
+
+void TestTheory::noteListsAreTypedNamedAndMoved()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, row);
+    QFETCH(QString, caption);
+
+    Field(1)->setFocus();
+    QTest::keyClicks(Field(1), typed);
+    QCOMPARE(Field(1)->text(), text);
+    QCOMPARE(Row(1)->text(), row);
+    if (!caption.isEmpty()) {
+        QCOMPARE(Caption(), caption);
+        QVERIFY(!HintsRunning());
+    }
+
+    // Up moves every note; Enter logs the list with its row as any entry.
+    if (!caption.isEmpty()) {
+        QTest::keyClick(Field(1), Qt::Key_Up);
+        QTest::keyClick(Field(1), Qt::Key_Down);
+        QCOMPARE(Row(1)->text(), row);
+        const QString moved = Field(1)->text();
+        QTest::keyClick(Field(1), Qt::Key_Return);
+        const QStringList log = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n');
+        QCOMPARE(log.mid(log.size() - 2), QStringList({moved, row}));
+    }
+}
+
+void TestTheory::captionsInJapanese()
+{
+    InstallTranslations(QLocale(QLocale::Japanese));
+    TForm1 japanese;
+    japanese.show();
+    QVERIFY(QTest::qWaitForWindowActive(&japanese));
+    auto* first = japanese.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    auto* second = japanese.findChild<QLineEdit*>(QStringLiteral("ECh2"));
+
+    first->setText(QStringLiteral("E,G#,B,D,F"));
+    QCOMPARE(japanese.windowTitle(), QStringLiteral("Tonvista - 構成音のコード名 : E7(b9)"));
+    QTest::keyClick(first, Qt::Key_F4);
+    QCOMPARE(second->text(), QStringLiteral("C7sus4"));
+    QCOMPARE(japanese.windowTitle(),
+             QStringLiteral("Tonvista - E,G#,B,D,F の構成音をすべて含むスケールはScale.txtにありません"));
+    first->setText(QStringLiteral("Am7"));
+    QTest::keyClick(first, Qt::Key_F4);
+    QCOMPARE(japanese.windowTitle(), QStringLiteral("Tonvista - スケール名 : scDorian  (合うスケール 1/1)"));
+}
+
+QTEST_MAIN(TestTheory)
+#include "tst_Theory.moc"

@@ -1,0 +1,118 @@
+#include "ui/TheoryKeys.h"
+
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+
+#include "engine/Entry.h"
+#include "engine/Evaluation.h"
+#include "engine/NoteList.h"
+#include "engine/Theory.h"
+#include "ui/EntryField.h"
+#include "ui/StatusTexts.h"
+
+using namespace tonvista;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+// What the window evaluates: a text that starts with a note letter. The keys leave every other
+// text to the window's own first-character error.
+bool IsEntry(const QString& text)
+{
+    const QChar first = text.isEmpty() ? QChar() : text.front().toUpper();
+    return first >= u'A' && first <= u'G';
+}
+
+std::string WithoutSpaces(const QString& text)
+{
+    std::string out = S(text);
+    std::erase(out, ' ');
+    return out;
+}
+
+}  // namespace
+
+TheoryKeys::TheoryKeys(const ScaleCatalogue& catalogue, std::array<QLineEdit*, 2> fields, QObject* parent)
+    : QObject(parent), catalogue_(catalogue), fields_(fields)
+{
+}
+
+void TheoryKeys::KeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (VirtualKey(key)) {
+    case VirtualKey::F2:
+        LogOtherNames(field);
+        break;
+    case VirtualKey::F4:
+        PutNextFitting(field, modifiers.testFlag(Qt::ShiftModifier) ? -1 : +1);
+        break;
+    default:
+        break;
+    }
+}
+
+// A note list says in the caption what it makes, since its text names no chord.
+void TheoryKeys::TextChanged(int field)
+{
+    const QString text = fields_[field]->text();
+    if (!IsEntry(text) || !IsNoteList(S(text)))
+        return;
+    const std::vector<std::string> names = OtherNames(catalogue_, S(text));
+    emit status(names.empty() ? tr("Tonvista - No chord name known for these notes")
+                              : tr("Tonvista - These notes make %1").arg(Q(names.front())));
+}
+
+// "C6 = Am7/C": the field's text and every other name of what it sounds, best first.
+void TheoryKeys::LogOtherNames(int field)
+{
+    const QString text = fields_[field]->text();
+    if (!IsEntry(text))
+        return;
+    QStringList names;
+    for (const std::string& name : OtherNames(catalogue_, S(text)))
+        names.append(Q(name));
+    emit logLine(names.isEmpty() ? tr("%1: no other name known").arg(text)
+                                 : text + QStringLiteral(" = ") + names.join(QStringLiteral(", ")));
+}
+
+// The other field gets the fitting scale (under a scale: the fitting chord) after the one it holds,
+// or the first when it holds none of them; step -1 goes the other way. Both ends wrap.
+void TheoryKeys::PutNextFitting(int field, int step)
+{
+    const QString text = fields_[field]->text();
+    if (!IsEntry(text))
+        return;
+    const std::string entry = WithoutSpaces(text);
+    const bool underScale = SplitEntry(entry).scale;
+    const std::vector<std::string> fitting =
+        underScale ? FittingChords(catalogue_, entry) : FittingScales(catalogue_, entry);
+    if (fitting.empty()) {
+        emit status(underScale ? tr("Tonvista - No chord of the vocabulary fits %1").arg(text)
+                               : tr("Tonvista - No scale in Scale.txt sounds every note of %1").arg(text));
+        return;
+    }
+
+    QLineEdit* const other = fields_[1 - field];
+    const int count = int(fitting.size());
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i)
+        if (Q(fitting[std::size_t(i)]) == other->text())
+            at = i;
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    const std::string& chosen = fitting[std::size_t(next)];
+    if (other->text() != Q(chosen))
+        other->setText(Q(chosen));
+
+    if (underScale) {
+        emit status(tr("Tonvista - Chord that fits the scale: %1  (%2/%3)").arg(Q(chosen)).arg(next + 1).arg(count));
+        return;
+    }
+    // The scale's name line, as its look-up words it, with its place among the scales that fit.
+    const UnwordedEvaluation scale = EvaluateChordTextUnworded(catalogue_, chosen);
+    const QString name = scale.statuses.empty() ? Q(chosen) : StatusTexts::Scale(catalogue_, scale.statuses.back());
+    emit status(tr("%1  (fitting scale %2/%3)").arg(name).arg(next + 1).arg(count));
+}
