@@ -1,17 +1,16 @@
 #include "ui/Sound.h"
 
-#include <alsa/asoundlib.h>
-#include <fluidsynth.h>
+#include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace tonvista;
@@ -19,41 +18,32 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A driver that has not asked for samples for this long has lost its server.
-constexpr auto StalledOutput = std::chrono::milliseconds(1000);
 // The longest that closing the window waits for a worker stuck in a server that does not answer.
 constexpr auto ExitWait = std::chrono::milliseconds(500);
 
-// FluidSynth's own messages would go to stderr; the last one explains a failure in the caption.
-std::mutex libraryMessageMutex;
-std::string libraryMessage;
-
-void KeepLibraryMessage(int, const char* message, void*)
+// The synthesizer's library from the first of the paths that loads; none, with the loader's last
+// message, when none does. A library once loaded stays loaded for the rest of the program.
+CreateSynthesizerFunction LoadSynthesizerLibrary(const std::vector<std::string>& paths, std::string& error)
 {
-    const std::lock_guard lock(libraryMessageMutex);
-    libraryMessage = message != nullptr ? message : "";
-}
-
-std::string TakeLibraryMessage()
-{
-    const std::lock_guard lock(libraryMessageMutex);
-    return std::exchange(libraryMessage, std::string());
-}
-
-// alsa-lib prints a screen of "ALSA lib ..." lines when there is no sound card; FluidSynth reports
-// the failure that matters itself.
-void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-void RouteLibraryMessages()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN})
-            fluid_set_log_function(level, KeepLibraryMessage, nullptr);
-        for (int level : {FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
-        snd_lib_error_set_handler(IgnoreAlsaMessage);
-    });
+    static std::mutex mutex;
+    static std::vector<std::pair<std::string, CreateSynthesizerFunction>> loaded;
+    const std::lock_guard lock(mutex);
+    for (const std::string& path : paths) {
+        for (const auto& [loadedPath, create] : loaded)
+            if (loadedPath == path)
+                return create;
+        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto create = library != nullptr
+                                ? reinterpret_cast<CreateSynthesizerFunction>(dlsym(library, CreateSynthesizerSymbol))
+                                : nullptr;
+        if (create != nullptr) {
+            loaded.emplace_back(path, create);
+            return create;
+        }
+        if (const char* message = dlerror())
+            error = message;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -63,6 +53,7 @@ void RouteLibraryMessages()
 struct Sound::Core {
     enum class Job { Open, Close, Quit };
 
+    std::vector<std::string> libraries;
     std::string sampleSet;
     std::vector<std::string> drivers;
 
@@ -74,8 +65,6 @@ struct Sound::Core {
     bool finished = false;
 
     std::unique_ptr<Synthesizer> synth;
-    fluid_audio_driver_t* driver = nullptr;
-    std::atomic<Clock::rep> lastCallback{0};
     std::thread thread;
 
     void Post(Job job)
@@ -89,7 +78,6 @@ struct Sound::Core {
 
     void Run()
     {
-        RouteLibraryMessages();
         for (;;) {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return !jobs.empty(); });
@@ -100,7 +88,8 @@ struct Sound::Core {
             if (job == Job::Open) {
                 Open();
             } else {
-                CloseOutput();
+                if (synth)
+                    synth->CloseOutput();
                 if (job == Job::Quit)
                     break;
             }
@@ -113,30 +102,18 @@ struct Sound::Core {
 
     void Open()
     {
-        if (!synth)
-            synth = std::make_unique<Synthesizer>();
         std::string error;
+        if (!synth) {
+            const CreateSynthesizerFunction create = LoadSynthesizerLibrary(libraries, error);
+            if (create == nullptr)
+                return Report(false, Failure::NoSynthesizer, error);
+            synth.reset(create());
+        }
         if (!synth->HasSampleSet() && !synth->LoadSampleSet(sampleSet, error))
             return Report(false, Failure::NoSampleSet, error);
-        if (driver != nullptr)
-            return Report(true, Failure::NoOutput, {});
-
-        TakeLibraryMessage();
-        for (const std::string& name : drivers) {
-            fluid_settings_setstr(synth->Settings(), "audio.driver", name.c_str());
-            lastCallback = Clock::now().time_since_epoch().count();
-            driver = new_fluid_audio_driver2(synth->Settings(), &Core::Callback, this);
-            if (driver != nullptr)
-                return Report(true, Failure::NoOutput, {});
-        }
-        Report(false, Failure::NoOutput, TakeLibraryMessage());
-    }
-
-    void CloseOutput()
-    {
-        if (driver != nullptr)
-            delete_fluid_audio_driver(driver);
-        driver = nullptr;
+        if (!synth->OpenOutput(drivers, error))
+            return Report(false, Failure::NoOutput, error);
+        Report(true, Failure::NoOutput, {});
     }
 
     void Report(bool ok, Failure failure, const std::string& detail)
@@ -149,26 +126,6 @@ struct Sound::Core {
             to, [to, ok, failure, text = QString::fromStdString(detail)] { to->Opened(ok, failure, text); },
             Qt::QueuedConnection);
     }
-
-    bool Stalled() const
-    {
-        return Clock::now() - Clock::time_point(Clock::duration(lastCallback.load())) > StalledOutput;
-    }
-
-    // The output's own thread asks for the next samples.
-    static int Callback(void* data, int frames, int, float*[], int channels, float* out[])
-    {
-        auto* core = static_cast<Core*>(data);
-        core->lastCallback = Clock::now().time_since_epoch().count();
-        if (channels >= 2) {
-            core->synth->Render(frames, out[0], out[1]);
-        } else if (channels == 1) {
-            thread_local std::vector<float> other;
-            other.resize(std::size_t(frames));
-            core->synth->Render(frames, out[0], other.data());
-        }
-        return FLUID_OK;
-    }
 };
 
 Sound::Sound(QObject* parent) : Sound(Options(), parent) {}
@@ -176,6 +133,16 @@ Sound::Sound(QObject* parent) : Sound(Options(), parent) {}
 Sound::Sound(const Options& options, QObject* parent)
     : QObject(parent), options_(options), core_(std::make_shared<Core>())
 {
+    // Installed, the library lies in lib/tonvista beside the program's bin; a program run from the
+    // build tree finds it where the build put it.
+    const QStringList libraries =
+        options_.synthesizer.isEmpty()
+            ? QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tonvista/") +
+                              QStringLiteral(TONVISTA_SYNTH_FILE_NAME),
+                          QStringLiteral(TONVISTA_SYNTH_BUILT)}
+            : QStringList{options_.synthesizer};
+    for (const QString& library : libraries)
+        core_->libraries.push_back(library.toStdString());
     core_->sampleSet = options_.sampleSet.toStdString();
     for (const QString& driver : options_.drivers)
         core_->drivers.push_back(driver.toStdString());
@@ -221,7 +188,7 @@ void Sound::Play(const Phrase& phrase)
     lastPhrase_ = phrase;
     if (phrase.empty() && state_ != State::Open)
         return;  // nothing to sound is no reason to open the output
-    if (state_ == State::Open && core_->Stalled()) {
+    if (state_ == State::Open && core_->synth->OutputStalled()) {
         core_->Post(Core::Job::Close);  // the server went away: open anew
         state_ = State::Closed;
     }
@@ -245,9 +212,11 @@ void Sound::Play(const Phrase& phrase)
     }
 }
 
-double Sound::LastOnsetMs() const
+std::optional<Clock::time_point> Sound::LastOnset() const
 {
-    return state_ == State::Open ? core_->synth->LastOnsetMs() : -1.0;
+    if (state_ != State::Open)
+        return std::nullopt;
+    return core_->synth->LastOnset();
 }
 
 void Sound::StartOpening()
@@ -311,6 +280,8 @@ QString Sound::FailureText(Failure failure, const QString& detail) const
         return tr("Tonvista - Can't play: the sample set %1 is missing").arg(options_.sampleSet);
     case Failure::NotAnswering:
         return tr("Tonvista - Can't play: the sound server does not answer");
+    case Failure::NoSynthesizer:
+        return tr("Tonvista - Can't play: the synthesizer cannot be loaded") + why;
     case Failure::NoOutput:
         break;
     }

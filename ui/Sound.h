@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "ui/Synthesizer.h"
 
@@ -19,6 +21,7 @@ class Sound : public QObject {
 
 public:
     struct Options {
+        QString synthesizer;  // the synthesizer's library; empty: the installed or the built one
         QString sampleSet = QString::fromLatin1(tonvista::DefaultSampleSet);
         // FluidSynth's drivers in the order tried: PulseAudio reaches PipeWire desktops as well.
         QStringList drivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa")};
@@ -44,9 +47,9 @@ public:
     // The phrase of the last press, whether it sounded or not.
     const tonvista::Phrase& LastPhrase() const { return lastPhrase_; }
 
-    // From the last play to the first sample that was not silent, in the output's callback; negative
-    // until it has been rendered.
-    double LastOnsetMs() const;
+    // When the output's callback rendered the first audible sample of the last play; none until it
+    // has.
+    std::optional<std::chrono::steady_clock::time_point> LastOnset() const;
 
 signals:
     // A caption while no sound can be made or the output is still opening; empty once it plays.
@@ -54,7 +57,7 @@ signals:
 
 private:
     struct Core;
-    enum class Failure { NoSampleSet, NoOutput, NotAnswering };
+    enum class Failure { NoSynthesizer, NoSampleSet, NoOutput, NotAnswering };
 
     void StartOpening();
     void Opened(bool ok, Failure failure, const QString& detail);

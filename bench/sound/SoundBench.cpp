@@ -1,24 +1,27 @@
 // The sound's figures: loading the sample set, rendering speed as a multiple of real time, and,
-// with a sound server (bench/sound/run starts a private one), the time from a play to the first
-// sample that is not silent in the output's callback and to its arrival at the server's sink.
+// with a sound server (bench/sound/run starts a private one), the time from F5 to the first audible
+// sample in the output's callback and to its arrival at the server's sink.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <pulse/simple.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QLineEdit>
+#include <QTest>
 
 #include "engine/Pitches.h"
 #include "ui/Sound.h"
 #include "ui/Synthesizer.h"
+#include "ui/Unit1.h"
 
 using namespace tonvista;
 using Clock = std::chrono::steady_clock;
@@ -34,7 +37,7 @@ double Median(std::vector<double> values)
 void Report(const char* what, const std::vector<double>& values, const char* unit)
 {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::printf("%-58s median %8.2f %s (%.2f-%.2f, %zu runs)\n", what, Median(values), unit, *low, *high,
+    std::printf("%-62s median %8.2f %s (%.2f-%.2f, %zu runs)\n", what, Median(values), unit, *low, *high,
                 values.size());
 }
 
@@ -43,9 +46,9 @@ void SampleSetLoad()
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
         const auto start = Clock::now();
-        Synthesizer synth;
+        const std::unique_ptr<Synthesizer> synth(TonvistaCreateSynthesizer());
         std::string error;
-        if (!synth.LoadSampleSet(DefaultSampleSet, error)) {
+        if (!synth->LoadSampleSet(DefaultSampleSet, error)) {
             std::printf("sample set: %s\n", error.c_str());
             return;
         }
@@ -56,9 +59,9 @@ void SampleSetLoad()
 
 void RenderSpeed()
 {
-    Synthesizer synth;
+    const std::unique_ptr<Synthesizer> synth(TonvistaCreateSynthesizer());
     std::string error;
-    if (!synth.LoadSampleSet(DefaultSampleSet, error))
+    if (!synth->LoadSampleSet(DefaultSampleSet, error))
         return;
     const RowNotes dominant = SoundingNotes("  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|", 0, 24);
     std::vector<double> speed;
@@ -66,10 +69,10 @@ void RenderSpeed()
     constexpr int Seconds = 4;
     float left[Block], right[Block];
     for (int run = 0; run < 5; ++run) {
-        synth.Play(RunPhrase(dominant, true));
+        synth->Play(RunPhrase(dominant, true));
         const auto start = Clock::now();
         for (int frames = 0; frames < Seconds * Synthesizer::SampleRate; frames += Block)
-            synth.Render(Block, left, right);
+            synth->Render(Block, left, right);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         speed.push_back(Seconds / seconds);
     }
@@ -155,46 +158,58 @@ void Wait(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-void PlayLatency()
+// F5 in the first field of the real window, up to the first audible sample in the output's callback
+// and to its arrival at the sink. Each press waits until the one before has died away.
+void KeyLatency()
 {
     SinkListener sink;
     if (!sink.Start()) {
-        std::printf("no sound server: start the benchmark with bench/sound/run for the play latencies\n");
+        std::printf("no sound server: start the benchmark with bench/sound/run for the key latencies\n");
         return;
     }
-    Sound sound;
-    const Phrase note = {{69, 0, 100}};
-    sound.Play(note);  // opens the output
-    for (int i = 0; i < 100 && sound.state() != Sound::State::Open; ++i)
-        Wait(20);
-    if (sound.state() != Sound::State::Open) {
-        std::printf("the sound output did not open\n");
+    TForm1 form;
+    form.show();
+    auto* field = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    auto* sound = form.findChild<Sound*>(QStringLiteral("Sound"));
+    field->setFocus();
+    field->setText(QStringLiteral("A"));
+    // The first press loads the synthesizer's library and the sample set and opens the output.
+    const Clock::time_point first = Clock::now();
+    QTest::keyClick(field, Qt::Key_F5);
+    for (int i = 0; i < 250 && !sound->LastOnset(); ++i)
+        Wait(2);
+    if (!sound->LastOnset()) {
+        std::printf("the sound output did not open: %s\n", qPrintable(form.windowTitle()));
         return;
     }
-    Wait(500);
-    std::vector<double> callback, sink_;
-    for (int i = 0; i < 30; ++i) {
-        for (int w = 0; w < 100 && !sink.QuietFor(200); ++w)
+    Report("first F5, output still closed, to its first audible sample",
+           {std::chrono::duration<double, std::milli>(*sound->LastOnset() - first).count()}, "ms");
+    std::vector<double> callback, atSink;
+    for (int i = 0; i < 15; ++i) {
+        for (int w = 0; w < 250 && !sink.QuietFor(300); ++w)
             Wait(20);
-        sink.Arm(Clock::now());
-        sound.Play(note);
-        Wait(400);
-        if (sound.LastOnsetMs() >= 0)
-            callback.push_back(sound.LastOnsetMs());
+        const Clock::time_point pressed = Clock::now();
+        sink.Arm(pressed);
+        QTest::keyClick(field, Qt::Key_F5);
+        Wait(300);
+        if (const auto onset = sound->LastOnset())
+            callback.push_back(std::chrono::duration<double, std::milli>(*onset - pressed).count());
         if (sink.LatencyMs() >= 0)
-            sink_.push_back(sink.LatencyMs());
+            atSink.push_back(sink.LatencyMs());
+        sound->Play({});  // silence at once, so that the next press starts from quiet
     }
-    Report("play to the first sound in the output's callback", callback, "ms");
-    Report("play to the sound at the sink (5 ms fragments)", sink_, "ms");
+    Report("F5 to the first audible sample in the output's callback", callback, "ms");
+    Report("F5 to the sound at the sink (5 ms fragments)", atSink, "ms");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     SampleSetLoad();
     RenderSpeed();
-    PlayLatency();
+    KeyLatency();
     return 0;
 }

@@ -50,7 +50,7 @@ TEST(SoundingNotes, FollowTheBarAsDisplayed) {
 // Every slider position and bar length: the cells are exactly the chord's pitch classes within the
 // displayed stretch, and the bass is p1's pitch class in the octave just below the first cell.
 TEST(SoundingNotes, EveryLowNoteAndBarLength) {
-    constexpr const char* G7OverB = "  |  |m3|  |  |tt|  |m6|  |  |  |p1|";  // G/B with its seventh
+    constexpr const char* G7OverB = "  |  |m3|  |  |tt|  |m6|  |  |  |p1|";  // G7/B
     const std::set<int> chord = {2, 5, 7, 11};
     for (int steps = 0; steps <= 12; ++steps)
         for (int length = 1; length <= 29; ++length) {

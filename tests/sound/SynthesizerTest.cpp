@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Pitches.h"
 #include "tests/sound/Spectrum.h"
+#include "ui/Phrase.h"
 
 namespace tonvista {
 namespace {
@@ -23,25 +25,25 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(synth_.LoadSampleSet(DefaultSampleSet, error)) << error;
+        ASSERT_TRUE(synth_->LoadSampleSet(DefaultSampleSet, error)) << error;
     }
 
     // Plays the phrase and renders it in the output's block size, both channels mixed.
     std::vector<float> Render(const Phrase& phrase, int ms)
     {
-        synth_.Play(phrase);
+        synth_->Play(phrase);
         constexpr int Block = 64;
         std::vector<float> mono;
         float left[Block], right[Block];
         while (mono.size() < Ms(ms)) {
-            synth_.Render(Block, left, right);
+            synth_->Render(Block, left, right);
             for (int i = 0; i < Block; ++i)
                 mono.push_back(0.5f * (left[i] + right[i]));
         }
         return mono;
     }
 
-    Synthesizer synth_;
+    std::unique_ptr<Synthesizer> synth_{TonvistaCreateSynthesizer()};
 };
 
 std::set<int> AllNotes(const RowNotes& notes)
@@ -124,12 +126,12 @@ TEST_F(Rendered, RunPlaysEachNoteInTurnAtItsPace)
 
 TEST(SynthesizerSampleSet, MissingOrWrongFileIsRefused)
 {
-    Synthesizer synth;
+    const std::unique_ptr<Synthesizer> synth(TonvistaCreateSynthesizer());
     std::string error;
-    EXPECT_FALSE(synth.LoadSampleSet("/nonexistent/piano.sf2", error));
+    EXPECT_FALSE(synth->LoadSampleSet("/nonexistent/piano.sf2", error));
     EXPECT_NE(error.find("piano.sf2"), std::string::npos);
-    EXPECT_FALSE(synth.LoadSampleSet(TONVISTA_SHIPPED_CATALOGUE, error));
-    EXPECT_FALSE(synth.HasSampleSet());
+    EXPECT_FALSE(synth->LoadSampleSet(TONVISTA_SHIPPED_CATALOGUE, error));
+    EXPECT_FALSE(synth->HasSampleSet());
 }
 
 }  // namespace

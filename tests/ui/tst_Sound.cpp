@@ -143,18 +143,22 @@ void TestSound::windowSaysWhyItIsSilent()
 
 void TestSound::failure_data()
 {
+    QTest::addColumn<QString>("synthesizer");  // the synthesizer's library; empty: the built one
     QTest::addColumn<QString>("sampleSet");  // empty: the default one
     QTest::addColumn<bool>("silentServer");  // a server that takes the connection and never answers
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("no server") << QString() << false << "Tonvista - Can't play: no sound server";
-    QTest::newRow("no sample set") << "missing.sf2" << false << "Tonvista - Can't play: the sample set ";
-    QTest::newRow("server that never answers") << QString() << true
+    QTest::newRow("no server") << QString() << QString() << false << "Tonvista - Can't play: no sound server";
+    QTest::newRow("no synthesizer") << "missing/libtonvista_synth.so" << QString() << false
+                                    << "Tonvista - Can't play: the synthesizer cannot be loaded";
+    QTest::newRow("no sample set") << QString() << "missing.sf2" << false << "Tonvista - Can't play: the sample set ";
+    QTest::newRow("server that never answers") << QString() << QString() << true
                                                << "Tonvista - Can't play: the sound server does not answer";
 }
 
 void TestSound::failure()
 {
+    QFETCH(QString, synthesizer);
     QFETCH(QString, sampleSet);
     QFETCH(bool, silentServer);
     QFETCH(QString, caption);
@@ -166,6 +170,8 @@ void TestSound::failure()
         qputenv("PULSE_SERVER", QByteArray("unix:") + path.toUtf8());
     }
     Sound::Options options;
+    if (!synthesizer.isEmpty())
+        options.synthesizer = dir_->filePath(synthesizer);
     if (!sampleSet.isEmpty())
         options.sampleSet = dir_->filePath(sampleSet);
     options.openDeadlineMs = 500;
@@ -187,7 +193,7 @@ void TestSound::failure()
     QCOMPARE(sound->state(), Sound::State::Failed);
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.constLast().first().toString(), shown);
-    QCOMPARE(sound->LastOnsetMs(), -1.0);
+    QVERIFY(!sound->LastOnset());
 
     // A worker still stuck in the silent server does not hold the end of the program.
     sound.reset();

@@ -225,6 +225,10 @@
         <source>Tonvista - Can&apos;t play: no sound server</source>
         <translation>Tonvista - 音を出せません: サウンドサーバーがありません</translation>
     </message>
+    <message>
+        <source>Tonvista - Can&apos;t play: the synthesizer cannot be loaded</source>
+        <translation>Tonvista - 音を出せません: シンセサイザーを読み込めません</translation>
+    </message>
 </context>
 <context>
     <name>StatusTexts</name>
