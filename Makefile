@@ -6,7 +6,7 @@ FUZZ_TIME  ?= 60
 SMOKE_TIME ?= 5
 SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
 DEPS       := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
-              libgl-dev libgtest-dev help2man lintian \
+              qt6-translations-l10n libgl-dev libgtest-dev help2man lintian \
               libbenchmark-dev fonts-ipafont-gothic fonts-noto-cjk xvfb xauth xdotool x11-utils \
               imagemagick desktop-file-utils appstream dpkg-dev file libxcb1-dev \
               libfluidsynth-dev libasound2-dev libpulse-dev timgm6mb-soundfont \

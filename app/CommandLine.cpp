@@ -286,7 +286,8 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
         // The usage line names the program as it is typed, not the path it was started by.
         QString text = commandLine.parser.helpText().trimmed();
         const QString started = QCoreApplication::arguments().constFirst();
-        text.replace(text.indexOf(started), started.size(), QStringLiteral("tonvista"));
+        if (const qsizetype at = text.indexOf(started); at >= 0)
+            text.replace(at, started.size(), QStringLiteral("tonvista"));
         WriteLine(stdout, text);
         return 0;
     }

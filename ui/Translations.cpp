@@ -1,18 +1,20 @@
 #include "ui/Translations.h"
 
 #include <memory>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
 
-// The translation in use, if any; English, the language of the code, needs none.
-std::unique_ptr<QTranslator>& Installed()
+// The translations in use; English, the language of the code, needs none.
+std::vector<std::unique_ptr<QTranslator>>& Installed()
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
 // QTranslator::load(locale, ...) would take the first language it finds a file for, so a user who
@@ -30,18 +32,24 @@ bool PrefersJapanese(const QLocale& locale)
     return false;
 }
 
+void Install(const QString& file, const QString& folder = QString())
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
+        Installed().push_back(std::move(translator));
+}
+
 }  // namespace
 
 void InstallTranslations(const QLocale& locale)
 {
-    std::unique_ptr<QTranslator>& installed = Installed();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
+    for (const auto& translator : Installed())
+        QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
     if (!PrefersJapanese(locale))
         return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/tonvista_ja.qm")) && QCoreApplication::installTranslator(translator.get()))
-        installed = std::move(translator);
+    // Qt's own texts first (the fields' context menus, the buttons of the error box), where Debian's
+    // Qt translations are installed; ours, installed last, take precedence over them.
+    Install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Install(QStringLiteral(":/i18n/tonvista_ja.qm"));
 }

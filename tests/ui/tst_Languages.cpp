@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,7 @@ private slots:
     void otherLanguagesReadEnglish_data();
     void otherLanguagesReadEnglish();
     void nameLineShownAsItIs();
+    void qtTextsFollow();
 };
 
 // Nothing beyond the working folder: no installed catalogue stands in for a missing one.
@@ -209,6 +212,18 @@ void TestLanguages::nameLineShownAsItIs()
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 2}), QStringLiteral("Tonvista - スケール名 : scドリ"));
     InstallTranslations(QLocale(QLocale::English));
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - Scale: scOdd %1 %2 %L1"));
+}
+
+// The texts that Qt itself shows, such as an entry field's context menu, follow the language too.
+void TestLanguages::qtTextsFollow()
+{
+    QVERIFY2(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm")),
+             "Qt's translations are missing (qt6-translations-l10n; make deps installs it)");
+    InstallTranslations(QLocale(QLocale::Japanese));
+    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+    QVERIFY2(copy != QStringLiteral("&Copy") && copy.contains(u"(&C)"), qPrintable(copy));
+    InstallTranslations(QLocale(QLocale::English));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
 }
 
 QTEST_MAIN(TestLanguages)
