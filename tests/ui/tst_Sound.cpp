@@ -80,6 +80,8 @@ void TestSound::plays_data()
                                                     << 14 << "54@0 57@0 62@0 66@0 69@0";
     QTest::newRow("F5, a bar of 5 cells") << "C" << "C" << "ECh1" << int(Qt::Key_F5) << false << 0 << 5
                                           << "48@0 60@0 64@0";
+    QTest::newRow("F5: a note list over its first note") << "E,G#,B,D" << "C" << "ECh1" << int(Qt::Key_F5) << false
+                                                         << 0 << 12 << "52@0 62@0 64@0 68@0 71@0";
     QTest::newRow("Shift+F5: a chord from its bass") << "G7" << "C" << "ECh1" << int(Qt::Key_F5) << true << 0
                                                      << 12 << "55@0 62@180 65@360 67@540 71@720";
     QTest::newRow("Shift+F5: a scale as shown") << "DscDorian" << "C" << "ECh1" << int(Qt::Key_F5) << true << 0
