@@ -23,8 +23,11 @@ sound_start() {
         command -v "$tool" >/dev/null || fail "$tool is not installed (make deps installs it)"
     done
     chmod 700 "$x_tmp"
-    mkdir -p "$x_tmp/home"
-    export XDG_RUNTIME_DIR=$x_tmp HOME=$x_tmp/home
+    mkdir -p "$x_tmp/home" "$x_tmp/config/wireplumber/bluetooth.lua.d"
+    export XDG_RUNTIME_DIR=$x_tmp HOME=$x_tmp/home XDG_CONFIG_HOME=$x_tmp/config
+    # No Bluetooth: its logind watch ends the session manager where no systemd runs (a container),
+    # and a test sink needs neither.
+    echo "bluez_monitor.enabled = false" >"$x_tmp/config/wireplumber/bluetooth.lua.d/60-no-bluetooth.lua"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$x_tmp/bus"
     unset PULSE_SERVER PIPEWIRE_REMOTE
     dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >"$x_tmp/dbus.log" 2>&1 &
