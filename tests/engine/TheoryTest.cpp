@@ -151,15 +151,21 @@ TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals) {
 }
 
 // The names that the program shows for a row must each evaluate to exactly that row: over the rows
-// of every set of notes over every bass, and over the rows that the names themselves give.
+// of every set of notes over every bass, and over the rows that the names themselves give; and so
+// must the names of a note list, spelled as the list spells its notes.
 TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
+    // Lists over an odd bass are spelled with flats, the others with sharps.
+    constexpr const char* kFlats[CellCount] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+    const auto spelled = [&](int bass, int pc) { return bass % 2 ? std::string(kFlats[pc]) : NoteName(pc); };
     std::set<std::string> rows;
     for (unsigned set = 1; set < (1u << CellCount); set += 2) {  // the bass always sounds
         for (int bass = 0; bass < CellCount; ++bass) {
-            std::string list = NoteName(bass);
+            std::string list = spelled(bass, bass);
             for (int k = 1; k < CellCount; ++k)
-                if (set >> k & 1) list += "," + NoteName((bass + k) % CellCount);
-            rows.insert(RowOf(list));
+                if (set >> k & 1) list += "," + spelled(bass, (bass + k) % CellCount);
+            const std::string row = RowOf(list);
+            rows.insert(row);
+            for (const std::string& name : OtherNames(None(), list)) ASSERT_EQ(RowOf(name), row) << list << " " << name;
         }
     }
     int named = 0;
