@@ -68,6 +68,10 @@ Entry SplitEntry(std::string_view text) {
     // entry away at its second or third character.
     if (detail::MayBeNoteList(text) && detail::ReadNoteList(text)) [[unlikely]]
         return NoteListEntry(text);
+    return SplitChord(text);
+}
+
+Entry SplitChord(std::string_view text) {
     const std::string_view root = LeadingNote(text);
     return SplitSuffix(root, From(text, root.size()));
 }

@@ -22,6 +22,10 @@ struct Entry {
 // without spaces.
 Entry SplitEntry(std::string_view text);
 
+// SplitChord("E,G") == {"E", ",G"}: SplitEntry without note lists, for the chord under an upper
+// structure, where a comma is no list ("C/E,G" is no note list and keeps its chord reading).
+Entry SplitChord(std::string_view text);
+
 // SplitSuffix("C", "onE") == {"C", "", "E"}: the same for a root that is already split off.
 Entry SplitSuffix(std::string_view root, std::string_view suffix);
 

@@ -83,7 +83,7 @@ Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuse
     Row result = EvaluatePart(catalogue, entry, statuses);
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.
-        Row lower = EvaluatePart(catalogue, SplitEntry(entry.lower), statuses);
+        Row lower = EvaluatePart(catalogue, SplitChord(entry.lower), statuses);
         // Either side without a row leaves the lower chord's row, itself possibly empty.
         if (!(lower == ModeGuideRow)) lower.Overlay(result);
         result = lower;

@@ -297,7 +297,7 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
         return reading;
     }
 
-    const std::string_view lowerRoot = parts.lower.empty() ? std::string_view() : SplitEntry(parts.lower).root;
+    const std::string_view lowerRoot = parts.lower.empty() ? std::string_view() : SplitChord(parts.lower).root;
     for (const std::string_view note : {parts.root, parts.bass, lowerRoot}) {
         if (note.empty()) continue;
         const std::string spelled = NormalSpelling(note);

@@ -52,7 +52,7 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
 
     // An upper structure's tones are counted from the chord under it, as its row names them.
     const auto reference = [](const Entry& entry) {
-        return entry.lower.empty() ? entry.root : SplitEntry(entry.lower).root;
+        return entry.lower.empty() ? entry.root : SplitChord(entry.lower).root;
     };
     Names names[2];
     for (int f = 0; f < 2; ++f)

@@ -72,6 +72,8 @@ TEST(EvaluateChordText, SoundsEveryListedNoteNamedFromTheFirst) {
     // A comma that makes no list keeps today's reading.
     EXPECT_EQ(EvaluateChordText(none, "Ab(9,#11)").row, "M3|  |tt|p5|  |  |  |  |p1|  |M2|  |");
     EXPECT_EQ(EvaluateChordText(none, "C,").row, EvaluateChordText(none, "C").row);
+    // Nor is the chord under an upper structure a list: "E,G" there is an E major triad.
+    EXPECT_EQ(EvaluateChordText(none, "C/E,G").row, EvaluateChordText(none, "C/Ex").row);
 }
 
 TEST(SplitEntry, TakesANoteListAsAWholeWithItsFirstNoteAsRoot) {
@@ -84,6 +86,11 @@ TEST(SplitEntry, TakesANoteListAsAWholeWithItsFirstNoteAsRoot) {
         EXPECT_FALSE(parts.scale);
     }
     EXPECT_TRUE(SplitEntry("Ab(9,#11)").notes.empty());
+    // The chord under an upper structure is split as a chord.
+    const Entry lower = SplitChord("E,G");
+    EXPECT_TRUE(lower.notes.empty());
+    EXPECT_EQ(lower.root, "E");
+    EXPECT_EQ(lower.quality, ",G");
 }
 
 TEST(TransposeText, MovesEveryNoteOfAList) {
