@@ -264,7 +264,9 @@ const std::vector<std::uint32_t>* NamesFor(std::string_view row) {
 std::string NormalSpelling(std::string_view note) {
     const char letter = UpperAscii(detail::At(note, 0));
     if (letter < 'A' || letter > 'G') return "C";
-    return std::string(1, letter) + std::string(note.substr(1));
+    std::string spelled(1, letter);
+    if (detail::IsAccidental(detail::At(note, 1))) spelled += note[1];
+    return spelled;
 }
 
 // What an entry sounds, the chord's root that its scales and chords stand on, and how it spells its notes.
