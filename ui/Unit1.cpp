@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -18,7 +17,7 @@
 #include "ui/Hints.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
-#include "ui/Sound.h"
+#include "ui/RowPlayer.h"
 #include "ui/StatusTexts.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
@@ -152,14 +151,18 @@ void TForm1::ConnectEvents()
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    for (int field = 0; field < int(fields_.size()); ++field)
-        connect(fields_[field], &EntryField::keyDown, this,
-                [this, field](int key, Qt::KeyboardModifiers modifiers) { PlayKey(field, key, modifiers); });
-    for (int row = 1; row < int(rowLabels_.size()); ++row)
-        rowLabels_[row]->installEventFilter(this);
-    sound_ = new Sound(this);
-    sound_->setObjectName(QStringLiteral("Sound"));
-    connect(sound_, &Sound::status, this, &TForm1::ShowSoundStatus);
+    // What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below.
+    const auto played = [this](int field) {
+        const std::string text = S(fields_[field]->text().remove(u' '));
+        return RowPlayer::Played{SoundingNotes(Rows[field + 1], TrBar_LowNote->value(), BarLength),
+                                 SplitEntry(text).scale};
+    };
+    rowPlayer_ = new RowPlayer(this, played, [this](const QString& text) { ShowStatus(text); });
+    for (int f = 0; f < int(fields_.size()); ++f) {
+        connect(fields_[f], &EntryField::keyDown, rowPlayer_,
+                [this, f](int key, Qt::KeyboardModifiers modifiers) { rowPlayer_->KeyDown(f, key, modifiers); });
+        rowPlayer_->PlayOnClick(rowLabels_[f + 1], f);
+    }
 
     // After the window's own handlers: a field's text is evaluated before its note list is named.
     theoryKeys_ = new TheoryKeys(Catalogue, {fields_[0], fields_[1]}, this);
@@ -421,62 +424,6 @@ void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
         key = UpperAscii(key);
     if (caret >= 1 && IsNoteLetter(text[caret - 1]) && AfterListComma(text, caret - 1))
         key = Accidental(key);
-}
-
-void TForm1::PlayKey(int field, int key, Qt::KeyboardModifiers modifiers)
-{
-    if (VirtualKey(key) == VirtualKey::F5)
-        PlayField(field, modifiers & Qt::ShiftModifier ? Playing::Run : Playing::Chord);
-    else if (VirtualKey(key) == VirtualKey::F6)
-        PlayField(field, Playing::Progression);
-}
-
-// What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below.
-void TForm1::PlayField(int field, Playing playing)
-{
-    const auto notes = [this](int f) { return SoundingNotes(Rows[f + 1], TrBar_LowNote->value(), BarLength); };
-    switch (playing) {
-    case Playing::Chord:
-        sound_->Play(ChordPhrase(notes(field)));
-        break;
-    case Playing::Run: {
-        // A scale runs as the bar shows it; a chord's run starts from its bass.
-        const std::string text = S(fields_[field]->text().remove(u' '));
-        sound_->Play(RunPhrase(notes(field), !SplitEntry(text).scale));
-        break;
-    }
-    case Playing::Progression:
-        sound_->Play(ProgressionPhrase(notes(0), notes(1)));
-        break;
-    }
-}
-
-// The sound's status takes the caption while no sound can be made; once it can, the caption that it
-// replaced comes back, unless something else has been shown meanwhile.
-void TForm1::ShowSoundStatus(const QString& text)
-{
-    if (text.isEmpty()) {
-        if (!soundCaption_.isEmpty() && windowTitle() == soundCaption_)
-            setWindowTitle(captionBeforeSound_);
-        soundCaption_.clear();
-        return;
-    }
-    if (soundCaption_.isEmpty() || windowTitle() != soundCaption_)
-        captionBeforeSound_ = windowTitle();
-    ShowStatus(text);
-    soundCaption_ = windowTitle();
-}
-
-// A click on a chord row plays it as F5 in its field does.
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int row = 1; row < int(rowLabels_.size()); ++row)
-            if (watched == rowLabels_[row])
-                PlayField(row - 1, Playing::Chord);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // Widths and heights are those of the whole window, frame included, whatever the frame's size.

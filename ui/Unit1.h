@@ -44,7 +44,7 @@ class ActiveControl;
 class EntryField;
 class RowLabel;
 class RowMarker;
-class Sound;
+class RowPlayer;
 class TheoryKeys;
 class TrackBar;
 
@@ -103,7 +103,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int DesignWidth = 646;
@@ -116,10 +115,6 @@ private:
     void EvaluateField(int field);
     void FieldKeyDown(int field, int key);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
-    enum class Playing { Chord, Run, Progression };
-    void PlayKey(int field, int key, Qt::KeyboardModifiers modifiers);
-    void PlayField(int field, Playing playing);
-    void ShowSoundStatus(const QString& text);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
     void UpdateMarks();
@@ -136,9 +131,7 @@ private:
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
-    Sound* sound_ = nullptr;       // F5, Shift+F5, F6 and a click on a chord row play through it
-    QString soundCaption_;         // the caption the sound's status shows, while it does
-    QString captionBeforeSound_;   // the caption that status replaced, given back when sound works
+    RowPlayer* rowPlayer_ = nullptr;  // F5, Shift+F5, F6 and a click on a chord row
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
