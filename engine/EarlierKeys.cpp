@@ -34,15 +34,16 @@ std::uint64_t Hash(std::uint64_t tail, std::size_t length) {
 template <typename Each>
 void ForEachStart(std::string_view text, std::size_t last, Each each) {
     // "sc" cannot overlap itself, so the next one starts two characters on at the earliest.
-    for (std::size_t q = text.find("sc"); q != std::string_view::npos && q <= last; q = text.find("sc", q + 2))
+    for (std::size_t q = text.find("sc"); q != std::string_view::npos && q <= last;
+         q = text.find("sc", q + 2))
         each(q);
 }
 
 // The exact answer for the chosen stretches: a table of them by tail and length, and the first
 // of the places where keys begin that holds each one's text.
-void Resolve(std::string_view text, const std::vector<std::size_t>& starts, const std::vector<Stretch>& stretches,
-             const std::vector<std::uint32_t>& chosen, const std::vector<std::size_t>& lengths,
-             std::vector<bool>& earlier) {
+void Resolve(std::string_view text, const std::vector<std::size_t>& starts,
+             const std::vector<Stretch>& stretches, const std::vector<std::uint32_t>& chosen,
+             const std::vector<std::size_t>& lengths, std::vector<bool>& earlier) {
     struct Entry {
         std::uint64_t tail;
         std::uint32_t stretch;
@@ -64,7 +65,8 @@ void Resolve(std::string_view text, const std::vector<std::size_t>& starts, cons
     const std::size_t filterMask = std::bit_ceil(64 * chosen.size()) - 1;
     std::vector<std::uint64_t> filter(filterMask / 64 + 1, 0);
     for (const std::uint32_t i : chosen) {
-        const std::size_t bit = Hash(Tail(text, stretches[i].at, stretches[i].length), stretches[i].length) & filterMask;
+        const Stretch& s = stretches[i];
+        const std::size_t bit = Hash(Tail(text, s.at, s.length), s.length) & filterMask;
         filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 
@@ -111,7 +113,8 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
     std::vector<std::uint32_t> byPlace(stretches.size());
     std::iota(byPlace.begin(), byPlace.end(), 0u);
     const auto before = [&](std::uint32_t a, std::uint32_t b) { return stretches[a].at < stretches[b].at; };
-    if (!std::is_sorted(byPlace.begin(), byPlace.end(), before)) std::stable_sort(byPlace.begin(), byPlace.end(), before);
+    if (!std::is_sorted(byPlace.begin(), byPlace.end(), before))
+        std::stable_sort(byPlace.begin(), byPlace.end(), before);
 
     // A table of a hundred thousand keys is far larger than the processor's caches, and each look-up
     // would wait for memory. So a first walk keeps only a small filter of the texts seen so far: a
@@ -119,8 +122,8 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
     // others, whose text may have come earlier or only share a bit of the filter, get the exact walk.
     // Sized by the stretches and their lengths (about sixteen bits for each text it takes in), and
     // never larger than 512 KiB.
-    const std::size_t filterBits =
-        std::bit_ceil(std::clamp<std::size_t>(16 * stretches.size() * lengths.size(), 1024, std::size_t{1} << 22));
+    const std::size_t wanted = 16 * stretches.size() * lengths.size();
+    const std::size_t filterBits = std::bit_ceil(std::clamp<std::size_t>(wanted, 1024, std::size_t{1} << 22));
     std::vector<std::uint64_t> filter(filterBits / 64, 0);
     std::vector<std::uint32_t> suspects;
     std::vector<std::size_t> starts;
@@ -129,7 +132,8 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
     ForEachStart(text, last, [&](std::size_t q) {
         starts.push_back(q);
         // A stretch that does not stand where a key may begin is left to the exact walk.
-        for (; next < byPlace.size() && stretches[byPlace[next]].at < q; ++next) suspects.push_back(byPlace[next]);
+        for (; next < byPlace.size() && stretches[byPlace[next]].at < q; ++next)
+            suspects.push_back(byPlace[next]);
         const std::size_t here = next;
         for (; next < byPlace.size() && stretches[byPlace[next]].at == q; ++next) {}
         for (const std::size_t length : lengths) {
@@ -138,7 +142,8 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
             std::uint64_t& word = filter[bit / 64];
             const std::uint64_t flag = std::uint64_t{1} << (bit % 64);
             for (std::size_t k = here; k < next; ++k)
-                if (stretches[byPlace[k]].length == length && (word & flag) != 0) suspects.push_back(byPlace[k]);
+                if (stretches[byPlace[k]].length == length && (word & flag) != 0)
+                    suspects.push_back(byPlace[k]);
             word |= flag;
         }
     });

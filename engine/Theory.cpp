@@ -68,13 +68,13 @@ constexpr UpperStructure kUpperStructures[] = {
 // A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
 // by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. At six
 // accidentals each, major takes the sharps (F#) and minor the flats (Ebm).
-// pitch class                                 C    C#/Db  D    D#/Eb  E    F    F#/Gb  G    G#/Ab  A    A#/Bb  B
-constexpr std::string_view kMajorRoots[CellCount] = {"C", "Db",  "D", "Eb",  "E", "F", "F#",  "G", "Ab",  "A", "Bb",  "B"};
-constexpr std::string_view kMinorRoots[CellCount] = {"C", "C#",  "D", "Eb",  "E", "F", "F#",  "G", "G#",  "A", "Bb",  "B"};
+// pitch class                              0     1     2     3     4     5     6     7     8     9     10    11
+constexpr std::string_view kMajorRoots[] = {"C",  "Db", "D",  "Eb", "E",  "F",  "F#", "G",  "Ab", "A",  "Bb", "B"};
+constexpr std::string_view kMinorRoots[] = {"C",  "C#", "D",  "Eb", "E",  "F",  "F#", "G",  "G#", "A",  "Bb", "B"};
 
 // A bass or an upper triad's root is spelled as its degree above the chord's root: a second on the
 // next letter, a third two letters on, the tritone as a raised fourth ("C/F#", "Bb7/E").
-// semitones above the root          0  1  2  3  4  5  6  7  8  9 10 11
+// semitones above the root              0  1  2  3  4  5  6  7  8  9  10 11
 constexpr int kLetterSteps[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
 constexpr std::string_view kLetters = "CDEFGAB";
 
@@ -135,7 +135,7 @@ int WrittenTensions(std::string_view quality) {
     for (std::size_t i = 0; i < quality.size(); ++i) {
         if (quality[i] == '9') {
             ++count;
-        } else if (quality[i] == '1' && (detail::At(quality, i + 1) == '1' || detail::At(quality, i + 1) == '3')) {
+        } else if (const char next = detail::At(quality, i + 1); quality[i] == '1' && (next == '1' || next == '3')) {
             ++count;
             ++i;
         }
@@ -153,7 +153,8 @@ std::string RootSpelling(int pc, bool minor, const Spellings& given) {
 std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given) {
     if (!given[pc].empty()) return given[pc];
     const int from = PitchClassOf(root);
-    const char letter = kLetters[(kLetters.find(UpperAscii(root[0])) + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
+    const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
+    const char letter = kLetters[(rootLetter + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
     const int natural = detail::kSpellingsByLetter[letter - 'A'].natural;
     std::string spelled(1, letter);
     switch (Cell(pc - natural)) {
@@ -162,7 +163,8 @@ std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given
         case CellCount - 1: spelled += 'b'; break;
         default: return std::string(kMajorRoots[pc]);
     }
-    if (spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb") return std::string(kMajorRoots[pc]);
+    if (spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
+        return std::string(kMajorRoots[pc]);
     return spelled;
 }
 
@@ -174,14 +176,14 @@ std::string Render(const Name& name, const Spellings& given) {
         case Shape::Slash: {
             // The bass as the entry spells it decides the chord's root: "F#6" is "D#m7/F#".
             if (!given[name.bass].empty() && given[name.root].empty())
-                return DegreeSpelling(given[name.bass], name.root, given) + std::string(kQualities[name.chord]) +
-                       '/' + given[name.bass];
+                return DegreeSpelling(given[name.bass], name.root, given) +
+                       std::string(kQualities[name.chord]) + '/' + given[name.bass];
             return root + std::string(kQualities[name.chord]) + '/' + DegreeSpelling(root, name.bass, given);
         }
         case Shape::Upper: {
             const UpperStructure& upper = kUpperStructures[name.chord];
-            return DegreeSpelling(root, Cell(name.root + upper.above), given) + std::string(upper.triad) + '/' +
-                   root + std::string(kLowerChord);
+            return DegreeSpelling(root, Cell(name.root + upper.above), given) + std::string(upper.triad) +
+                   '/' + root + std::string(kLowerChord);
         }
     }
     return root;
@@ -224,7 +226,8 @@ Index BuildIndex() {
         const UpperStructure& upper = kUpperStructures[u];
         const Tones triad = Rotated(TonesOf(ParseChordSuffix(upper.triad)), upper.above);
         const int added = std::popcount(triad & ~lower);
-        for (int root = 0; root < CellCount; ++root) add({Shape::Upper, quality(u), pc(root), 0, false, added, 0, {}});
+        for (int root = 0; root < CellCount; ++root)
+            add({Shape::Upper, quality(u), pc(root), 0, false, added, 0, {}});
     }
 
     // A power chord over a bass only names the bass's interval again, the wrong way round ("C/E" is
@@ -233,7 +236,8 @@ Index BuildIndex() {
         for (int root = 0; root < CellCount; ++root)
             for (int bass = 0; bass < CellCount; ++bass)
                 if (bass != root && kQualities[q] != "omit3")
-                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), 0, {}});
+                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), 0,
+                         {}});
 
     for (auto& [key, names] : index.byRow) {
         std::stable_sort(names.begin(), names.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -299,11 +303,12 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
         return reading;
     }
 
-    const std::string_view lowerRoot = parts.lower.empty() ? std::string_view() : SplitChord(parts.lower).root;
+    const std::string_view lowerRoot = parts.lower.empty() ? "" : SplitChord(parts.lower).root;
     for (const std::string_view note : {parts.root, parts.bass, lowerRoot}) {
         if (note.empty()) continue;
         const std::string spelled = NormalSpelling(note);
-        if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty()) spelling = spelled;
+        if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty())
+            spelling = spelled;
     }
     // An upper structure stands on the lower chord's root.
     reading.rootText = NormalSpelling(lowerRoot.empty() ? parts.root : lowerRoot);

@@ -241,10 +241,12 @@ void CheckNoteList(std::string_view list) {
     std::uint32_t listed = 0;
     for (const std::string& note : notes) listed |= 1u << NoteIndex(note);
     if (TonesOf(row) != listed) Fail("a note list sounds exactly its notes", list, row);
-    if (row.substr(NoteIndex(notes.front()) * CellWidth, 2) != "p1") Fail("the first note is the bass", list, row);
+    if (row.substr(NoteIndex(notes.front()) * CellWidth, 2) != "p1")
+        Fail("the first note is the bass", list, row);
     for (int step : {+1, -1}) {
         const std::string moved = TransposeText(list, step);
-        if (!IsNoteList(moved) || TonesOf(EvaluateChordText(none, moved).row) != TonesOf(RotateRow(step > 0 ? "C#" : "B", row)))
+        const std::uint32_t expected = TonesOf(RotateRow(step > 0 ? "C#" : "B", row));
+        if (!IsNoteList(moved) || TonesOf(EvaluateChordText(none, moved).row) != expected)
             Fail("a moved note list sounds its notes a semitone away", list, moved);
     }
 }

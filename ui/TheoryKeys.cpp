@@ -108,11 +108,13 @@ void TheoryKeys::PutNextFitting(int field, int step)
         other->setText(Q(chosen));
 
     if (underScale) {
-        emit status(tr("Tonvista - Chord that fits the scale: %1  (%2/%3)").arg(Q(chosen)).arg(next + 1).arg(count));
+        emit status(
+            tr("Tonvista - Chord that fits the scale: %1  (%2/%3)").arg(Q(chosen)).arg(next + 1).arg(count));
         return;
     }
     // The scale's name line, as its look-up words it, with its place among the scales that fit.
     const UnwordedEvaluation scale = EvaluateChordTextUnworded(catalogue_, chosen);
-    const QString name = scale.statuses.empty() ? Q(chosen) : StatusTexts::Scale(catalogue_, scale.statuses.back());
+    const QString name =
+        scale.statuses.empty() ? Q(chosen) : StatusTexts::Scale(catalogue_, scale.statuses.back());
     emit status(tr("%1  (fitting scale %2/%3)").arg(name).arg(next + 1).arg(count));
 }

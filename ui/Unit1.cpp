@@ -167,8 +167,9 @@ void TForm1::ConnectEvents()
     // After the window's own handlers: a field's text is evaluated before its note list is named.
     theoryKeys_ = new TheoryKeys(Catalogue, {fields_[0], fields_[1]}, this);
     for (int f = 0; f < int(fields_.size()); ++f) {
-        connect(fields_[f], &EntryField::keyDown, theoryKeys_,
-                [this, f](int key, Qt::KeyboardModifiers modifiers) { theoryKeys_->KeyDown(f, key, modifiers); });
+        connect(fields_[f], &EntryField::keyDown, theoryKeys_, [this, f](int key, Qt::KeyboardModifiers modifiers) {
+            theoryKeys_->KeyDown(f, key, modifiers);
+        });
         connect(fields_[f], &QLineEdit::textChanged, theoryKeys_, [this, f] { theoryKeys_->TextChanged(f); });
     }
     connect(theoryKeys_, &TheoryKeys::status, this, [this](const QString& text) {

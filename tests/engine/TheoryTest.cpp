@@ -155,7 +155,7 @@ TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals) {
 // must the names of a note list, spelled as the list spells its notes.
 TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
     // Lists over an odd bass are spelled with flats, the others with sharps.
-    constexpr const char* kFlats[CellCount] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+    constexpr const char* kFlats[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
     const auto spelled = [&](int bass, int pc) { return bass % 2 ? std::string(kFlats[pc]) : NoteName(pc); };
     std::set<std::string> rows;
     for (unsigned set = 1; set < (1u << CellCount); set += 2) {  // the bass always sounds
@@ -165,7 +165,8 @@ TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
                 if (set >> k & 1) list += "," + spelled(bass, (bass + k) % CellCount);
             const std::string row = RowOf(list);
             rows.insert(row);
-            for (const std::string& name : OtherNames(None(), list)) ASSERT_EQ(RowOf(name), row) << list << " " << name;
+            for (const std::string& name : OtherNames(None(), list))
+                ASSERT_EQ(RowOf(name), row) << list << " " << name;
         }
     }
     int named = 0;
@@ -323,8 +324,10 @@ TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder) {
     const std::vector<std::string> dorian = FittingChords(Shipped(), "DscDorian");
     EXPECT_EQ(std::vector<std::string>(dorian.begin(), dorian.begin() + 4),
               (std::vector<std::string>{"Dm", "Dsus4", "Domit3", "Dm6"}));
-    for (const char* fits : {"Dm7", "Dm7(9,11)", "D7sus4", "Dm69"}) EXPECT_TRUE(Contains(dorian, fits)) << fits;
-    for (const char* clashes : {"D", "DM7", "Dm7(b5)", "Dm(b5)"}) EXPECT_FALSE(Contains(dorian, clashes)) << clashes;
+    for (const char* fits : {"Dm7", "Dm7(9,11)", "D7sus4", "Dm69"})
+        EXPECT_TRUE(Contains(dorian, fits)) << fits;
+    for (const char* clashes : {"D", "DM7", "Dm7(b5)", "Dm(b5)"})
+        EXPECT_FALSE(Contains(dorian, clashes)) << clashes;
 
     const Tones scale = TonesOf(EvaluateChordText(Shipped(), "GbscAltered").row);
     const std::vector<std::string> altered = FittingChords(Shipped(), "GbscAltered");
@@ -356,7 +359,8 @@ TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
             stretches.push_back({at, 2 + random() % (most - 1)});
         }
         std::shuffle(stretches.begin(), stretches.end(), random);
-        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches)) << text;
+        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
+            << text;
     }
 }
 

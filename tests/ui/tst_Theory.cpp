@@ -33,10 +33,11 @@ private slots:
 private:
     QLineEdit* Field(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("ECh%1").arg(n)); }
     QLabel* Row(int n) const { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(n)); }
-    QString LastLogLine() const
+    QStringList Log() const
     {
-        return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n').last();
+        return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n');
     }
+    QString LastLogLine() const { return Log().last(); }
     QString Caption() const { return form->windowTitle(); }
     bool HintsRunning() const { return form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(); }
 
@@ -54,7 +55,8 @@ void TestTheory::initTestCase()
 {
     qputenv("XDG_DATA_HOME", "/nonexistent");
     qputenv("XDG_DATA_DIRS", "/nonexistent");
-    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")), "run in the folder that holds the sample Scale.txt");
+    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
+             "run in the folder that holds the sample Scale.txt");
 }
 
 void TestTheory::init()
@@ -229,7 +231,7 @@ void TestTheory::noteListsAreTypedNamedAndMoved()
         QCOMPARE(Row(1)->text(), row);
         const QString moved = Field(1)->text();
         QTest::keyClick(Field(1), Qt::Key_Return);
-        const QStringList log = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n');
+        const QStringList log = Log();
         QCOMPARE(log.mid(log.size() - 2), QStringList({moved, row}));
     }
 }
