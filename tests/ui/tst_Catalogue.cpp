@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/ui/BoxCloser.h"
 #include "ui/CatalogueSearch.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
@@ -67,27 +68,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Accepts the first message box that comes up and keeps its text.
-class BoxCloser : public QObject {
-public:
-    QString text;
-    bool seen = false;
-    void Arm() { QTimer::singleShot(0, this, &BoxCloser::Poll); }
-
-private:
-    void Poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            QTimer::singleShot(10, this, &BoxCloser::Poll);
-            return;
-        }
-        seen = true;
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    }
-};
 
 // Should the window wait on a named pipe after all, a writer that comes and goes after a few
 // seconds ends the wait, so that the test fails rather than hangs.

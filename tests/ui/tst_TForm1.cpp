@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "tests/ui/BoxCloser.h"
 #include "ui/Hints.h"
 #include "ui/Translations.h"
 #include "ui/Unit1.h"
@@ -60,34 +61,6 @@ const QStringList Hints = {
     QStringLiteral("Tonvista - mM7(b5,#9,b13)omit1/C 等、複雑なコードも判別できます"),
     QStringLiteral("Tonvista - [ヒント]Scale.txtにオリジナルのスケールを追加して使うことができます"),
     QStringLiteral("Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7"),
-};
-
-// Accepts the first modal message box that comes up and keeps what it showed.
-class BoxCloser : public QObject {
-public:
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool seen = false;
-
-    void Arm() { QTimer::singleShot(0, this, &BoxCloser::Poll); }
-
-private:
-    void Poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            QTimer::singleShot(10, this, &BoxCloser::Poll);
-            return;
-        }
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    }
 };
 
 }  // namespace
