@@ -21,10 +21,10 @@
 //                and the rows keep their design captions until a field or slider changes.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
-// (ECh1KeyDown: F3, Delete, Enter, Up and Down; TheoryKeys: F2, F4), then keyPress for each character
-// it carries (ECh1KeyPress: the typing corrections, which may replace the character); the field
-// inserts the character, its text change runs ECh1Change -> BChXClick -> EvaluateChordText ->
-// Rows[n] -> RangeChange, which sets the caption of LCh<n>.
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down; RowPlayer: F5, F6; TheoryKeys: F2, F4), then keyPress
+// for each character it carries (ECh1KeyPress: the typing corrections, which may replace the
+// character); the field inserts the character, its text change runs ECh1Change -> BChXClick ->
+// EvaluateField -> Rows[n] -> RangeChange, which sets the caption of LCh<n>.
 #pragma once
 
 #include <array>
