@@ -42,6 +42,9 @@ CreateSynthesizerFunction LoadSynthesizerLibrary(const std::vector<std::string>&
         }
         if (const char* message = dlerror())
             error = message;
+        // A library without the entry point is of no use: every retry would load it once more.
+        if (library != nullptr)
+            dlclose(library);
     }
     return nullptr;
 }

@@ -4,6 +4,9 @@
 // the program waits for the server. Runs in a folder whose Scale.txt holds scDorian.
 #include <memory>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -27,6 +30,16 @@ QString Written(const tonvista::Phrase& phrase)
     for (const tonvista::Note& note : phrase)
         notes << QStringLiteral("%1@%2").arg(note.key).arg(note.startMs);
     return notes.join(u' ');
+}
+
+// Whether the file is mapped into this process, as a loaded library is.
+bool IsMapped(const QString& file)
+{
+    const QString path = QFileInfo(file).canonicalFilePath();
+    if (path.isEmpty())
+        return false;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(path);
 }
 
 }  // namespace
@@ -145,7 +158,8 @@ void TestSound::windowSaysWhyItIsSilent()
 
 void TestSound::failure_data()
 {
-    QTest::addColumn<QString>("synthesizer");  // the synthesizer's library; empty: the built one
+    QTest::addColumn<QString>("synthesizer");  // the synthesizer's library, in the test's folder unless
+                                               // absolute; empty: the built one
     QTest::addColumn<QString>("sampleSet");  // empty: the default one
     QTest::addColumn<bool>("silentServer");  // a server that takes the connection and never answers
     QTest::addColumn<QString>("caption");
@@ -153,6 +167,8 @@ void TestSound::failure_data()
     QTest::newRow("no server") << QString() << QString() << false << "Tonvista - Can't play: no sound server";
     QTest::newRow("no synthesizer") << "missing/libtonvista_synth.so" << QString() << false
                                     << "Tonvista - Can't play: the synthesizer cannot be loaded";
+    QTest::newRow("a library that is no synthesizer") << NOT_A_SYNTHESIZER << QString() << false
+                                                      << "Tonvista - Can't play: the synthesizer cannot be loaded";
     QTest::newRow("no sample set") << QString() << "missing.sf2" << false << "Tonvista - Can't play: the sample set ";
     QTest::newRow("server that never answers") << QString() << QString() << true
                                                << "Tonvista - Can't play: the sound server does not answer";
@@ -173,7 +189,7 @@ void TestSound::failure()
     }
     Sound::Options options;
     if (!synthesizer.isEmpty())
-        options.synthesizer = dir_->filePath(synthesizer);
+        options.synthesizer = QDir::isAbsolutePath(synthesizer) ? synthesizer : dir_->filePath(synthesizer);
     if (!sampleSet.isEmpty())
         options.sampleSet = dir_->filePath(sampleSet);
     options.openDeadlineMs = 500;
@@ -199,6 +215,10 @@ void TestSound::failure()
 
     // A worker still stuck in the silent server does not hold the end of the program.
     sound.reset();
+
+    // A library that turned out to be no synthesizer is not kept loaded.
+    if (!options.synthesizer.isEmpty())
+        QVERIFY2(!IsMapped(options.synthesizer), qPrintable(options.synthesizer));
 }
 
 void TestSound::retriesOnlyAfterItsPause()
