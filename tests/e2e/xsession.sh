@@ -33,9 +33,21 @@ fail() {
     exit 1
 }
 
-# stop_pid PID: ends a process of ours and reaps it.
+# running PID: the process has not ended; one that has ended but is not reaped yet counts as ended.
+running() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+
+# stop_pid PID: ends a process of ours and reaps it. One that ignores the request for five seconds
+# is killed, so that the end of a test never waits on it.
 stop_pid() {
     kill "$1" 2>/dev/null || return 0
+    local deadline=$((SECONDS + 5))
+    while running "$1" && ((SECONDS < deadline)); do sleep 0.05; done
+    kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
