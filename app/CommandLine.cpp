@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "ui/CatalogueSearch.h"
 #include "ui/StatusTexts.h"
@@ -176,13 +177,6 @@ public:
 
 private:
     static constexpr std::size_t BufferSize = 1 << 16;
-
-    // As in the window: an entry begins with a note letter, A to G in either case.
-    static bool StartsWithNoteLetter(std::string_view entry)
-    {
-        const char first = entry.empty() ? '\0' : entry.front();
-        return (first >= 'A' && first <= 'G') || (first >= 'a' && first <= 'g');
-    }
 
     void Line(std::string_view row, std::string_view entry)
     {

@@ -12,6 +12,7 @@ using detail::Find;
 using detail::From;
 using detail::LeadingNote;
 using detail::LowerAscii;
+using detail::UpperAscii;
 
 constexpr std::size_t npos = std::string_view::npos;
 
@@ -69,6 +70,11 @@ Entry SplitEntry(std::string_view text) {
     if (detail::MayBeNoteList(text) && detail::ReadNoteList(text)) [[unlikely]]
         return NoteListEntry(text);
     return SplitChord(text);
+}
+
+bool StartsWithNoteLetter(std::string_view text) {
+    const char letter = UpperAscii(At(text, 0));
+    return letter >= 'A' && letter <= 'G';
 }
 
 Entry SplitChord(std::string_view text) {

@@ -29,4 +29,8 @@ Entry SplitChord(std::string_view text);
 // SplitSuffix("C", "onE") == {"C", "", "E"}: the same for a root that is already split off.
 Entry SplitSuffix(std::string_view root, std::string_view suffix);
 
+// StartsWithNoteLetter("dm7"), but not "H7", " C" or "": only a text that begins with A to G, in
+// either case, is evaluated; every other one gets the first-character error.
+bool StartsWithNoteLetter(std::string_view text);
+
 }  // namespace tonvista

@@ -19,12 +19,10 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
-// What the window evaluates: a text that starts with a note letter. The keys leave every other
-// text to the window's own first-character error.
+// What the window evaluates; the keys leave every other text to its first-character error.
 bool IsEntry(const QString& text)
 {
-    const QChar first = text.isEmpty() ? QChar() : text.front().toUpper();
-    return first >= u'A' && first <= u'G';
+    return StartsWithNoteLetter(S(text));
 }
 
 std::string WithoutSpaces(const QString& text)

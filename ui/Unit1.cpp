@@ -303,10 +303,9 @@ void TForm1::BChXClick(QObject* sender)
 void TForm1::EvaluateField(int field)
 {
     IntervalRow& row = Rows[field + 1];
-    const QString text = fields_[field]->text();
-    const QChar first = text.isEmpty() ? QChar() : UpperAscii(text.front());
-    if (first >= u'A' && first <= u'G') {
-        UnwordedEvaluation evaluation = EvaluateChordTextUnworded(Catalogue, S(text));
+    const std::string text = S(fields_[field]->text());
+    if (StartsWithNoteLetter(text)) {
+        UnwordedEvaluation evaluation = EvaluateChordTextUnworded(Catalogue, text);
         row = std::move(evaluation.row);
         for (const ScaleStatus& status : evaluation.statuses) {
             ShowStatus(StatusTexts::Scale(Catalogue, status));

@@ -73,5 +73,29 @@ TEST(SplitSuffix, SplitsWhatFollowsARootGivenApart) {
     EXPECT_EQ(parts.lower, "E7");
 }
 
+TEST(StartsWithNoteLetter, TakesAToGInEitherCaseOnly) {
+    struct Case {
+        const char* text;
+        bool evaluated;
+    };
+    constexpr Case kCases[] = {
+        {"C",      true},
+        {"dm7",    true},
+        {"G7",     true},
+        {"a,c,e",  true},
+        {"H7",     false},   // the next letters after G
+        {"h",      false},
+        {"@",      false},   // the bytes just before A and a
+        {"`",      false},
+        {" C",     false},   // a leading space
+        {"",       false},
+        {"\xEF\xBC\xA3", false},  // a full-width C
+    };
+    for (const auto& [text, evaluated] : kCases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(StartsWithNoteLetter(text), evaluated);
+    }
+}
+
 }  // namespace
 }  // namespace tonvista
