@@ -1,3 +1,5 @@
+// The Synthesizer on FluidSynth, built alone as the library tonvista_synth that the sound loads at
+// the first play.
 #include "ui/Synthesizer.h"
 
 #include <algorithm>
