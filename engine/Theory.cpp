@@ -399,8 +399,10 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
     // A key that also stands earlier in the file finds that earlier place, so a request for it would
     // show another scale: the line it stands on is no scale of its own.
     const std::vector<bool> earlier = detail::OccursEarlier(lowered, keys);
-    std::size_t k = 0;
-    std::erase_if(requests, [&](const std::string&) { return earlier[k++]; });
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < requests.size(); ++k)
+        if (!earlier[k]) requests[kept++].swap(requests[k]);
+    requests.resize(kept);
     return requests;
 }
 
