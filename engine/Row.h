@@ -47,6 +47,15 @@ public:
     }
 
     bool IsEmpty() const { return empty_; }
+
+    // The cells that sound, bit k for cell k: every cell whose label is not two spaces, whatever it
+    // says, since catalogue rows and the mode guide carry labels of their own. None in the empty row.
+    unsigned SoundingCells() const {
+        unsigned cells = 0;
+        for (int k = 0; k < CellCount && !empty_; ++k)
+            if (chars_[k * CellWidth] != ' ' || chars_[k * CellWidth + 1] != ' ') cells |= 1u << k;
+        return cells;
+    }
     std::string_view View() const { return empty_ ? std::string_view() : std::string_view(chars_.data(), RowLength); }
     std::string ToString() const { return std::string(View()); }
     bool operator==(std::string_view text) const { return View() == text; }

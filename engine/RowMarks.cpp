@@ -11,16 +11,8 @@ using detail::UpperAscii;
 
 constexpr unsigned AllNotes = (1u << CellCount) - 1;
 
-// The pitch classes of a row's sounding cells, bit k for cell k. A cell sounds when its label is not
-// two spaces, whatever it says: catalogue rows and the mode guide carry labels of their own.
-unsigned SoundingNotes(std::string_view row) {
-    const detail::Row fitted(row);
-    const std::string_view cells = fitted.View();
-    unsigned notes = 0;
-    for (int k = 0; k < CellCount && !cells.empty(); ++k)
-        if (cells[k * CellWidth] != ' ' || cells[k * CellWidth + 1] != ' ') notes |= 1u << k;
-    return notes;
-}
+// The pitch classes of a row's sounding cells, bit k for cell k.
+unsigned PitchClassesOf(std::string_view row) { return detail::Row(row).SoundingCells(); }
 
 // Every note a semitone above one of notes.
 constexpr unsigned SemitoneAbove(unsigned notes) {
@@ -88,8 +80,8 @@ std::string Spell(int letter, PitchClass pc) {
 RowMarks MarkRows(MarkedEntry first, MarkedEntry second) {
     RowMarks marks;
     for (PitchMarks& row : marks) row.fill(CellMark::Plain);
-    const unsigned a = SoundingNotes(first.row);
-    const unsigned b = SoundingNotes(second.row);
+    const unsigned a = PitchClassesOf(first.row);
+    const unsigned b = PitchClassesOf(second.row);
 
     for (int pc = 0; pc < CellCount; ++pc) {
         const bool inA = a & (1u << pc);
@@ -125,7 +117,7 @@ std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_
     const int letter = LetterOf(reference);
     if (letter >= 0) {
         const PitchClass root = NoteIndex(reference);
-        const unsigned notes = SoundingNotes(row);
+        const unsigned notes = PitchClassesOf(row);
         const unsigned above = ((notes >> root) | (notes << (CellCount - root))) & AllNotes;
         for (int pc = 0; pc < CellCount; ++pc) {
             const int semitones = (pc - root + CellCount) % CellCount;
@@ -151,6 +143,6 @@ std::vector<std::string> MarkedNotes(const PitchMarks& marks, CellMark mark,
     return out;
 }
 
-bool Sounds(std::string_view row) { return SoundingNotes(row) != 0; }
+bool Sounds(std::string_view row) { return PitchClassesOf(row) != 0; }
 
 }  // namespace tonvista

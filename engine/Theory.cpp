@@ -14,6 +14,7 @@
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/NoteList.h"
+#include "engine/Row.h"
 #include "engine/Spelling.h"
 #include "engine/Text.h"
 
@@ -103,12 +104,7 @@ Tones Rotated(Tones tones, int cells) {
 }
 
 // The cells of a row that hold anything but two spaces.
-Tones TonesOf(std::string_view row) {
-    Tones tones = 0;
-    for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= static_cast<int>(row.size()); ++cell)
-        if (row[cell * CellWidth] != ' ' || row[cell * CellWidth + 1] != ' ') tones |= 1u << cell;
-    return tones;
-}
+Tones TonesOf(std::string_view row) { return detail::Row(row).SoundingCells(); }
 
 // A row as a number, four bits a cell: 0 for an empty cell, 1 + the home cell of its label otherwise.
 // A row that holds anything but the twelve labels has no number, and no name gives it.
