@@ -35,6 +35,7 @@ namespace {
 
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
+constexpr int ExitOutputLost = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -262,6 +263,16 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     return 0;
 }
 
+// A full disk or a closed standard output loses what was printed: saying so keeps a script from
+// taking it for success.
+int LostOutputChecked(int exitCode)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return exitCode;
+    WriteLine(stderr, QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
+    return ExitOutputLost;
+}
+
 }  // namespace
 
 std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFile)
@@ -283,14 +294,14 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
         if (const qsizetype at = text.indexOf(started); at >= 0)
             text.replace(at, started.size(), QStringLiteral("tonvista"));
         WriteLine(stdout, text);
-        return 0;
+        return LostOutputChecked(0);
     }
     if (commandLine.parser.isSet(commandLine.version)) {
         WriteLine(stdout, QStringLiteral("tonvista ") + QCoreApplication::applicationVersion());
-        return 0;
+        return LostOutputChecked(0);
     }
     catalogueFile = commandLine.parser.value(commandLine.catalogue);
     if (commandLine.parser.isSet(commandLine.print))
-        return Print(commandLine, catalogueFile);
+        return LostOutputChecked(Print(commandLine, catalogueFile));
     return std::nullopt;
 }

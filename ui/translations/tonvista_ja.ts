@@ -71,6 +71,10 @@
         <source>Shows the intervals of chord symbols and scales on a bar of semitone cells: in its window, or as text with --print.</source>
         <translation>コードネームやスケールの音程を半音のセルの列に、ウィンドウに表示するか、--print でテキストとして出力します。</translation>
     </message>
+    <message>
+        <source>Cannot write to standard output.</source>
+        <translation>標準出力に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
