@@ -146,10 +146,13 @@ public:
         TakeLibraryMessage();
         for (const std::string& name : drivers) {
             fluid_settings_setstr(settings_, "audio.driver", name.c_str());
-            lastCallback_ = Clock::now().time_since_epoch().count();
             driver_ = new_fluid_audio_driver2(settings_, &FluidSynthesizer::Callback, this);
-            if (driver_ != nullptr)
+            if (driver_ != nullptr) {
+                // A slow server may take longer to open than a stall lasts: the output is as fresh as
+                // its opening, not as the moment it was asked for.
+                lastCallback_ = Clock::now().time_since_epoch().count();
                 return true;
+            }
         }
         error = TakeLibraryMessage();
         return false;
