@@ -7,6 +7,8 @@
 namespace tonvista {
 namespace {
 
+using detail::kLetters;
+using detail::SpellOnLetter;
 using detail::UpperAscii;
 
 constexpr unsigned AllNotes = (1u << CellCount) - 1;
@@ -38,9 +40,6 @@ constexpr std::string_view kChartNames[CellCount] = {
     "C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B",
 };
 
-constexpr std::string_view kLetters = "CDEFGAB";
-constexpr PitchClass kNaturals[] = {0, 2, 4, 5, 7, 9, 11};
-
 // How many letters above the reference a note lies, by its semitones above it: a second, a third,
 // and so on, as the interval labels name them. Three semitones beside a major third are the sharp
 // ninth; six are a sharp fourth beside a perfect fifth and a flat fifth in its place; eight are a
@@ -63,16 +62,6 @@ int LetterOf(std::string_view note) {
     if (note.empty()) return -1;
     const auto at = kLetters.find(UpperAscii(note[0]));
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
-
-// The letter with the accidental that makes it pc, or "" when that takes more than one accidental.
-std::string Spell(int letter, PitchClass pc) {
-    const int offset = (pc - kNaturals[letter] + CellCount) % CellCount;
-    if (offset != 0 && offset != 1 && offset != CellCount - 1) return {};
-    std::string name(1, kLetters[letter]);
-    if (offset == 1) name += '#';
-    if (offset == CellCount - 1) name += 'b';
-    return name;
 }
 
 }  // namespace
@@ -121,13 +110,14 @@ std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_
         const unsigned above = ((notes >> root) | (notes << (CellCount - root))) & AllNotes;
         for (int pc = 0; pc < CellCount; ++pc) {
             const int semitones = (pc - root + CellCount) % CellCount;
-            std::string name = Spell((letter + LettersAbove(semitones, above)) % 7, pc);
+            std::string name = SpellOnLetter(kLetters[(letter + LettersAbove(semitones, above)) % 7], pc);
             if (!name.empty()) names[pc] = std::move(name);
         }
     }
     if (const int bassLetter = LetterOf(bass); bassLetter >= 0) {
         const PitchClass pc = NoteIndex(bass);
-        if (std::string name = Spell(bassLetter, pc); !name.empty()) names[pc] = std::move(name);
+        if (std::string name = SpellOnLetter(kLetters[bassLetter], pc); !name.empty())
+            names[pc] = std::move(name);
     }
     return names;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/IntervalRow.h"
@@ -50,6 +51,19 @@ constexpr PitchClass PitchClassOf(std::string_view spelling) {
         case 'B': return note.flat;
         default: return 0;
     }
+}
+
+// The note letters from C upward.
+inline constexpr std::string_view kLetters = "CDEFGAB";
+
+// SpellOnLetter('D', 1) == "Db", SpellOnLetter('B', 0) == "B#": the letter with the one accidental, or
+// none, that makes pc; "" where that would take two.
+inline std::string SpellOnLetter(char letter, PitchClass pc) {
+    const int offset = ((pc - kSpellingsByLetter[letter - 'A'].natural) % 12 + 12) % 12;
+    if (offset == 0) return std::string(1, letter);
+    if (offset == 1) return std::string{letter, '#'};
+    if (offset == 11) return std::string{letter, 'b'};
+    return {};
 }
 
 // Only "b" and "#" are accidentals where a note is split off a text: "BB7" is B with "B7".

@@ -21,6 +21,7 @@
 namespace tonvista {
 namespace {
 
+using detail::kLetters;
 using detail::PitchClassOf;
 using detail::UpperAscii;
 
@@ -77,7 +78,6 @@ constexpr std::string_view kMinorRoots[] = {"C",  "C#", "D",  "Eb", "E",  "F",  
 // next letter, a third two letters on, the tritone as a raised fourth ("C/F#", "Bb7/E").
 // semitones above the root              0  1  2  3  4  5  6  7  8  9  10 11
 constexpr int kLetterSteps[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
-constexpr std::string_view kLetters = "CDEFGAB";
 
 enum class Shape : std::uint8_t { Plain, Slash, Upper };
 
@@ -151,15 +151,8 @@ std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given
     const int from = PitchClassOf(root);
     const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
     const char letter = kLetters[(rootLetter + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
-    const int natural = detail::kSpellingsByLetter[letter - 'A'].natural;
-    std::string spelled(1, letter);
-    switch (Cell(pc - natural)) {
-        case 0: break;
-        case 1: spelled += '#'; break;
-        case CellCount - 1: spelled += 'b'; break;
-        default: return std::string(kMajorRoots[pc]);
-    }
-    if (spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
+    const std::string spelled = detail::SpellOnLetter(letter, pc);
+    if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
         return std::string(kMajorRoots[pc]);
     return spelled;
 }
