@@ -9,6 +9,7 @@
 #include "engine/Evaluation.h"
 #include "engine/NoteList.h"
 #include "engine/Theory.h"
+#include "ui/EngineText.h"
 #include "ui/EntryField.h"
 #include "ui/StatusTexts.h"
 
@@ -16,20 +17,10 @@ using namespace tonvista;
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
-
 // What the window evaluates; the keys leave every other text to its first-character error.
 bool IsEntry(const QString& text)
 {
     return StartsWithNoteLetter(S(text));
-}
-
-std::string WithoutSpaces(const QString& text)
-{
-    std::string out = S(text);
-    std::erase(out, ' ');
-    return out;
 }
 
 }  // namespace
@@ -84,7 +75,7 @@ void TheoryKeys::PutNextFitting(int field, int step)
     const QString text = fields_[field]->text();
     if (!IsEntry(text))
         return;
-    const std::string entry = WithoutSpaces(text);
+    const std::string entry = EntryText(text);
     const bool underScale = SplitEntry(entry).scale;
     const std::vector<std::string> fitting =
         underScale ? FittingChords(catalogue_, entry) : FittingScales(catalogue_, entry);

@@ -13,6 +13,7 @@
 #include "engine/Pitches.h"
 #include "ui/ActiveControl.h"
 #include "ui/CatalogueSearch.h"
+#include "ui/EngineText.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
 #include "ui/RowLabel.h"
@@ -55,9 +56,6 @@ constexpr const char* ChordPrompt2 =
 constexpr const char* BarLengthPrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Change the length of the bar");
 constexpr const char* LowNotePrompt =
     QT_TRANSLATE_NOOP("TForm1", "Tonvista - Shift the displayed range left or right");
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 // Characters before the caret, or before the selection when there is one.
 int Caret(const QLineEdit* field)
@@ -153,7 +151,7 @@ void TForm1::ConnectEvents()
 
     // What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below.
     const auto played = [this](int field) {
-        const std::string text = S(fields_[field]->text().remove(u' '));
+        const std::string text = EntryText(fields_[field]->text());
         return RowPlayer::Played{SoundingNotes(Rows[field + 1], TrBar_LowNote->value(), BarLength),
                                  SplitEntry(text).scale};
     };
@@ -224,7 +222,7 @@ void TForm1::UpdateMarks()
     std::array<std::string, 2> texts;
     std::array<Entry, 2> entries;
     for (std::size_t f = 0; f < fields_.size(); ++f) {
-        texts[f] = S(fields_[f]->text().remove(u' '));
+        texts[f] = EntryText(fields_[f]->text());
         entries[f] = SplitEntry(texts[f]);
     }
     rowMarker_->Update({Rows[1], Rows[2]}, entries, LowNote, BarLength);
