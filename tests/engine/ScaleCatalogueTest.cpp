@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -221,6 +222,68 @@ TEST(LookupScale, FindsTheKeyAtAnyOffsetUpToTheEndOfTheText) {
                 ASSERT_EQ(LookupScale(catalogue, c.key).status, Named(line));
                 ASSERT_EQ(LookupScale(catalogue, missing).status, kUndefined);
             }
+        }
+    }
+}
+
+// What a look-up must find, by the plainest means: the first place of the lowered key in the
+// lowered text, whatever index the catalogue keeps to get there sooner.
+ScaleLookup PlainLookup(const ScaleCatalogue& catalogue, std::string_view key) {
+    std::string lowered(key.substr(0, key.find('/')));
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::size_t found = catalogue.LoweredText().find(lowered);
+    const Lines& lines = catalogue.Lines();
+    const std::size_t nameLine = found == std::string_view::npos ? 0 : catalogue.LineAt(found);
+    ScaleLookup plain{{}, {}, true};
+    if (nameLine + 1 < lines.size()) plain.pattern = lines[nameLine + 1];
+    ScaleStatus status{ScaleStatus::Kind::Undefined};
+    if (found != std::string_view::npos)
+        status = lowered == "sc" ? ScaleStatus{ScaleStatus::Kind::AskForName}
+                                 : ScaleStatus{ScaleStatus::Kind::Named, nameLine};
+    plain.status = StatusText(catalogue, status);
+    return plain;
+}
+
+// Random catalogues whose names share beginnings, endings and all but one byte, some with few "sc"
+// in their text (where the catalogue walks its index of them) and some with many (where it scans),
+// looked up with keys cut from their own names, with one byte changed, in other letter cases and
+// with a root after a slash.
+TEST(LookupScale, FindsWhatAPlainSearchOfTheLoweredTextFinds) {
+    std::mt19937 random(20261224);
+    const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
+    constexpr std::string_view kLetters = "abdDxX/ s";
+    for (int round = 0; round < 400; ++round) {
+        const bool dense = round % 2 == 1;
+        std::string text;
+        std::vector<std::size_t> nameStarts;
+        const int scales = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < scales; ++i) {
+            if (random() % 5 == 0) text += ">scab comment\n";
+            nameStarts.push_back(text.size());
+            text += random() % 3 == 0 ? "SC" : "sc";
+            const std::size_t length = random() % 6;
+            for (std::size_t j = 0; j < length; ++j) text += pick(kLetters);
+            text += '\n';
+            text += dense ? std::string("scsc") : std::string(kDorian);
+            text += random() % 4 == 0 ? "\r\n" : "\n";
+        }
+        const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
+        SCOPED_TRACE(text);
+        for (int k = 0; k < 40; ++k) {
+            // A key cut from a name, from its "sc" on, at most a few bytes past the name's end.
+            const std::size_t start = nameStarts[random() % nameStarts.size()];
+            std::string key = text.substr(start, 2 + random() % 8);
+            while (key.find_first_of("\r\n") != std::string::npos) key.pop_back();
+            if (key.size() > 2 && random() % 3 == 0) key[2 + random() % (key.size() - 2)] = pick(kLetters);
+            for (char& c : key)
+                if (random() % 4 == 0 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (random() % 6 == 0) key += "/Bb";
+            SCOPED_TRACE(key);
+            const ScaleLookup want = PlainLookup(catalogue, key);
+            const ScaleLookup got = LookupScale(catalogue, key);
+            ASSERT_EQ(got.status, want.status);
+            ASSERT_EQ(got.pattern, want.pattern);
         }
     }
 }

@@ -294,6 +294,10 @@ void TestTForm1::keystrokes_data()
     QTest::newRow("scale name's first letter")
         << 1 << "" << typed("dscdorian") << "DscDorian" << "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|"
         << DorianFound << false;
+    // The sample catalogue has no Ionian: the key that is not found shows line 1 as its row.
+    QTest::newRow("on inside a scale's name stays")
+        << 1 << "" << typed("dscionian") << "DscIonian" << "  |  |scDorian|  |  |  |  |  |  |  |"
+        << UndefinedScale << false;
     QTest::newRow("bare sc shows the modes")
         << 1 << "" << typed("dsc") << "Dsc" << ModeGuideRow << ScaleNameWanted << false;
     QTest::newRow("on turns into a slash with the next key")
