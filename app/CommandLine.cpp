@@ -12,9 +12,9 @@
 
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
-#include "ui/CatalogueSearch.h"
-#include "ui/StatusTexts.h"
-#include "ui/Translations.h"
+#include "text/CatalogueSearch.h"
+#include "text/StatusTexts.h"
+#include "text/Translations.h"
 
 using namespace tonvista;
 

@@ -1,4 +1,4 @@
-#include "ui/CatalogueSearch.h"
+#include "text/CatalogueSearch.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/StatusTexts.h"
+#include "text/StatusTexts.h"
 
 using tonvista::ScaleStatus;
 
