@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "text/EngineText.h"
+#include "text/StatusTexts.h"
+
 namespace {
 
 const QString FileName = QStringLiteral("Scale.txt");
@@ -27,4 +30,15 @@ QString FindScaleCatalogue()
             return QDir::cleanPath(file);
     }
     return FileName;
+}
+
+bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error)
+{
+    try {
+        catalogue = tonvista::LoadScaleCatalogue(S(file.isEmpty() ? FindScaleCatalogue() : file));
+    } catch (const tonvista::ScaleFileError& failure) {
+        error = StatusTexts::CatalogueError(failure);
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,10 @@
 #include "text/StatusTexts.h"
 
+#include <utility>
+
+#include "engine/Entry.h"
+#include "engine/Evaluation.h"
+
 using tonvista::ScaleStatus;
 
 QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status)
@@ -51,4 +56,19 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
         break;
     }
     return sentence + u' ' + reason;
+}
+
+WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::string_view text)
+{
+    WordedEvaluation worded;
+    if (!tonvista::StartsWithNoteLetter(text)) {
+        worded.row = tonvista::BlankRow;
+        worded.error = StatusTexts::FirstCharacterError();
+        return worded;
+    }
+    tonvista::UnwordedEvaluation evaluation = tonvista::EvaluateChordTextUnworded(catalogue, text);
+    worded.row = std::move(evaluation.row);
+    for (const ScaleStatus& status : evaluation.statuses)
+        worded.statuses.append(StatusTexts::Scale(catalogue, status));
+    return worded;
 }
