@@ -68,6 +68,8 @@ WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::s
     }
     tonvista::UnwordedEvaluation evaluation = tonvista::EvaluateChordTextUnworded(catalogue, text);
     worded.row = std::move(evaluation.row);
+    if (!evaluation.statuses.empty())
+        worded.statuses.reserve(qsizetype(evaluation.statuses.size()));
     for (const ScaleStatus& status : evaluation.statuses)
         worded.statuses.append(StatusTexts::Scale(catalogue, status));
     return worded;
