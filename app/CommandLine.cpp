@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "engine/Entry.h"
-#include "engine/Evaluation.h"
-#include "ui/CatalogueSearch.h"
-#include "ui/StatusTexts.h"
-#include "ui/Translations.h"
+#include "engine/IntervalRow.h"
+#include "engine/ScaleCatalogue.h"
+#include "text/CatalogueSearch.h"
+#include "text/StatusTexts.h"
+#include "text/Translations.h"
 
 using namespace tonvista;
 
@@ -165,15 +165,12 @@ public:
 
     void Entry(std::string_view entry)
     {
-        if (!StartsWithNoteLetter(entry)) {
-            Line(BlankRow, entry);
-            Status(StatusTexts::FirstCharacterError());
-            return;
-        }
-        const UnwordedEvaluation evaluation = EvaluateChordTextUnworded(catalogue_, entry);
+        const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
         Line(evaluation.row, entry);
-        for (const ScaleStatus& status : evaluation.statuses)
-            Status(StatusTexts::Scale(catalogue_, status));
+        if (!evaluation.error.isEmpty())
+            Status(evaluation.error);
+        for (const QString& status : evaluation.statuses)
+            Status(status);
     }
 
 private:
@@ -244,10 +241,8 @@ void ForEachLine(std::FILE* stream, Entry entry)
 int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
-    try {
-        catalogue = LoadScaleCatalogue((catalogueFile.isEmpty() ? FindScaleCatalogue() : catalogueFile).toStdString());
-    } catch (const ScaleFileError& error) {
-        WriteLine(stderr, StatusTexts::CatalogueError(error));
+    if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
+        WriteLine(stderr, error);
         return ExitCatalogueUnreadable;
     }
 

@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "app/CommandLine.h"
-#include "ui/Translations.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])

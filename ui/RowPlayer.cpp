@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "sound/Phrase.h"
+#include "sound/Sound.h"
 #include "ui/EntryField.h"
-#include "ui/Phrase.h"
-#include "ui/Sound.h"
 
 using namespace tonvista;
 

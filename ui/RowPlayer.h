@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "engine/Pitches.h"
+#include "sound/Pitches.h"
 
 class QWidget;
 class Sound;

@@ -9,9 +9,9 @@
 #include "engine/Evaluation.h"
 #include "engine/NoteList.h"
 #include "engine/Theory.h"
-#include "ui/EngineText.h"
+#include "text/EngineText.h"
+#include "text/StatusTexts.h"
 #include "ui/EntryField.h"
-#include "ui/StatusTexts.h"
 
 using namespace tonvista;
 

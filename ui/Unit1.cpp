@@ -9,17 +9,16 @@
 #include <QTimer>
 
 #include "engine/Entry.h"
-#include "engine/Evaluation.h"
-#include "engine/Pitches.h"
+#include "sound/Pitches.h"
+#include "text/CatalogueSearch.h"
+#include "text/EngineText.h"
+#include "text/Hints.h"
+#include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
-#include "ui/CatalogueSearch.h"
-#include "ui/EngineText.h"
 #include "ui/EntryField.h"
-#include "ui/Hints.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
-#include "ui/StatusTexts.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
@@ -199,11 +198,9 @@ void TForm1::FormCreate()
     Rows = {IntervalRow(NoteNameRow), IntervalRow(BlankRow), IntervalRow(StartChordRow)};
     BarLength = TrBar_BarLength->value();
     LowNote = std::to_string(TrBar_LowNote->value());
-    try {
-        Catalogue = LoadScaleCatalogue(S(catalogueFile_.isEmpty() ? FindScaleCatalogue() : catalogueFile_));
-    } catch (const ScaleFileError& error) {
+    if (QString error; !LoadCatalogue(catalogueFile_, Catalogue, error)) {
         // The rows keep their design captions and every scale look-up reports an undefined scale.
-        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), StatusTexts::CatalogueError(error));
+        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), error);
         return;
     }
     RangeChange();
@@ -300,18 +297,14 @@ void TForm1::BChXClick(QObject* sender)
 
 void TForm1::EvaluateField(int field)
 {
-    IntervalRow& row = Rows[field + 1];
-    const std::string text = S(fields_[field]->text());
-    if (StartsWithNoteLetter(text)) {
-        UnwordedEvaluation evaluation = EvaluateChordTextUnworded(Catalogue, text);
-        row = std::move(evaluation.row);
-        for (const ScaleStatus& status : evaluation.statuses) {
-            ShowStatus(StatusTexts::Scale(Catalogue, status));
-            StopHints();
-        }
-    } else {
-        ShowStatus(StatusTexts::FirstCharacterError());
-        row = BlankRow;
+    WordedEvaluation evaluation = EvaluateEntry(Catalogue, S(fields_[field]->text()));
+    Rows[field + 1] = std::move(evaluation.row);
+    // A scale look-up's caption stops the hints; the first-character error leaves them running.
+    if (!evaluation.error.isEmpty())
+        ShowStatus(evaluation.error);
+    for (const QString& status : evaluation.statuses) {
+        ShowStatus(status);
+        StopHints();
     }
     RangeChange();
 }

@@ -18,9 +18,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "engine/Pitches.h"
-#include "ui/Sound.h"
-#include "ui/Synthesizer.h"
+#include "sound/Pitches.h"
+#include "sound/SampleSet.h"
+#include "sound/Sound.h"
+#include "sound/Synthesizer.h"
 #include "ui/Unit1.h"
 
 using namespace tonvista;

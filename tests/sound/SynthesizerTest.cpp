@@ -1,7 +1,7 @@
 // The real synthesizer and sample set, rendered into a buffer without any sound device: the notes
 // of a chord and of a run must be exactly those the bar shows, and a run's notes come where its pace
 // puts them.
-#include "ui/Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Pitches.h"
+#include "sound/Phrase.h"
+#include "sound/Pitches.h"
+#include "sound/SampleSet.h"
 #include "tests/sound/Spectrum.h"
-#include "ui/Phrase.h"
 
 namespace tonvista {
 namespace {

@@ -1,4 +1,4 @@
-// The window's sound: plays phrases through the desktop's sound server. Opening the output, loading
+// The program's sound: plays phrases through the desktop's sound server. Opening the output, loading
 // the sample set and a server that stops answering all happen on a worker thread with deadlines,
 // so that nothing of it can freeze the window or its exit.
 #pragma once
@@ -12,7 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/Synthesizer.h"
+#include "sound/SampleSet.h"
+#include "sound/Synthesizer.h"
 
 class QTimer;
 

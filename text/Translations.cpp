@@ -1,4 +1,4 @@
-#include "ui/Translations.h"
+#include "text/Translations.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,5 @@
-// The MIDI notes that a row sounds as the bar displays it: the pitches follow the bar.
+// The sound's pitches: the MIDI notes that a row sounds as the bar displays it. The pitches follow
+// the bar.
 #pragma once
 
 #include <string_view>
@@ -6,8 +7,8 @@
 
 namespace tonvista {
 
-// The first displayed cell sounds at C4 while the low-note slider stands at 0; each step of the
-// slider starts the bar, and so its pitches, a semitone lower.
+// A bar that starts at C sounds its first cell at C4. A bar that starts lowNoteSteps semitones lower
+// (1: at B, 2: at A#, ... 12: at C again) sounds its first cell that much lower, down to C3.
 inline constexpr int FirstCellAtRest = 60;
 
 struct RowNotes {

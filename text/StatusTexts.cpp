@@ -1,4 +1,9 @@
-#include "ui/StatusTexts.h"
+#include "text/StatusTexts.h"
+
+#include <utility>
+
+#include "engine/Entry.h"
+#include "engine/Evaluation.h"
 
 using tonvista::ScaleStatus;
 
@@ -51,4 +56,21 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
         break;
     }
     return sentence + u' ' + reason;
+}
+
+WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::string_view text)
+{
+    WordedEvaluation worded;
+    if (!tonvista::StartsWithNoteLetter(text)) {
+        worded.row = tonvista::BlankRow;
+        worded.error = StatusTexts::FirstCharacterError();
+        return worded;
+    }
+    tonvista::UnwordedEvaluation evaluation = tonvista::EvaluateChordTextUnworded(catalogue, text);
+    worded.row = std::move(evaluation.row);
+    if (!evaluation.statuses.empty())
+        worded.statuses.reserve(qsizetype(evaluation.statuses.size()));
+    for (const ScaleStatus& status : evaluation.statuses)
+        worded.statuses.append(StatusTexts::Scale(catalogue, status));
+    return worded;
 }

@@ -1,14 +1,11 @@
-// The phrases the window plays: a chord, a run of notes, two chords in turn, as timed notes.
+// The phrases the sound plays: a chord, a run of notes, two chords in turn, as timed notes.
 #pragma once
 
 #include <vector>
 
-#include "engine/Pitches.h"
+#include "sound/Pitches.h"
 
 namespace tonvista {
-
-// TimGM6mb: a small General MIDI set that loads in tens of milliseconds and keeps little in memory.
-inline constexpr const char* DefaultSampleSet = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // How a phrase is played: the lengths and the pace, in milliseconds.
 inline constexpr int ChordLengthMs = 1500;  // a chord, and the top note that ends a run

@@ -1,7 +1,10 @@
-// Where the scale catalogue is found when the command line names none.
+// Where the scale catalogue is found when the command line names none, and its loading as the
+// window and the command line do it.
 #pragma once
 
 #include <QString>
+
+#include "engine/ScaleCatalogue.h"
 
 // The first Scale.txt that exists, in this order: in the working folder (a musician's own folder
 // keeps working), in $XDG_DATA_HOME/tonvista (~/.local/share/tonvista), in each $XDG_DATA_DIRS
@@ -10,3 +13,8 @@
 // names the file as the user knows it. Whatever kind of file exists counts: loading it says why an
 // odd one cannot be read.
 QString FindScaleCatalogue();
+
+// Reads file, or the Scale.txt that FindScaleCatalogue finds when file is empty, into catalogue.
+// False when it cannot be read, with catalogue left as it was and error worded for the user:
+// "Cannot open the file Scale.txt." in English.
+bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error);

@@ -1,4 +1,4 @@
-#include "ui/Sound.h"
+#include "sound/Sound.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Pitches.h"
+#include "sound/Pitches.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 struct PitchCase {
     const char* entry;  // what the row comes from, for the trace
     const char* row;    // absolute: cell 0 is C
-    int steps;          // the low-note slider's position
+    int steps;          // semitones below C that the bar starts
     int length;         // the bar length
     int bass;
     std::vector<int> cells;
@@ -47,8 +47,9 @@ TEST(SoundingNotes, FollowTheBarAsDisplayed) {
     }
 }
 
-// Every slider position and bar length: the cells are exactly the chord's pitch classes within the
-// displayed stretch, and the bass is p1's pitch class in the octave just below the first cell.
+// Every start of the bar and every bar length: the cells are exactly the chord's pitch classes
+// within the displayed stretch, and the bass is p1's pitch class in the octave just below the first
+// cell.
 TEST(SoundingNotes, EveryLowNoteAndBarLength) {
     constexpr const char* G7OverB = "  |  |m3|  |  |tt|  |m6|  |  |  |p1|";  // G7/B
     const std::set<int> chord = {2, 5, 7, 11};

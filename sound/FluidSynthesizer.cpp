@@ -1,6 +1,6 @@
 // The Synthesizer on FluidSynth, built alone as the library tonvista_synth that the sound loads at
 // the first play.
-#include "ui/Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "ui/Phrase.h"
+#include "sound/Phrase.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/Pitches.h"
+#include "sound/Pitches.h"
 
 #include "engine/IntervalRow.h"
 #include "engine/Row.h"

@@ -1,9 +1,12 @@
-#include "ui/CatalogueSearch.h"
+#include "text/CatalogueSearch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "text/EngineText.h"
+#include "text/StatusTexts.h"
 
 namespace {
 
@@ -27,4 +30,15 @@ QString FindScaleCatalogue()
             return QDir::cleanPath(file);
     }
     return FileName;
+}
+
+bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error)
+{
+    try {
+        catalogue = tonvista::LoadScaleCatalogue(S(file.isEmpty() ? FindScaleCatalogue() : file));
+    } catch (const tonvista::ScaleFileError& failure) {
+        error = StatusTexts::CatalogueError(failure);
+        return false;
+    }
+    return true;
 }

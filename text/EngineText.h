@@ -1,5 +1,5 @@
-// The window's edge to the engine: texts cross it as UTF-8 std::string, and an entry crosses it
-// without its spaces, as the engine's splitter takes it.
+// The edge between Qt's texts and the engine's: texts cross it as UTF-8 std::string, and an entry
+// crosses it without its spaces, as the engine's splitter takes it.
 #pragma once
 
 #include <string>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Phrase.h"
+#include "sound/Phrase.h"
 
 namespace tonvista {
 

@@ -1,0 +1,3 @@
+// Moved to sound/Sound.h; kept for the window tests until they include it there.
+#pragma once
+#include "sound/Sound.h"
