@@ -5,13 +5,17 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/Entry.h"
+#include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
+#include "engine/Theory.h"
 #include "text/CatalogueSearch.h"
 #include "text/StatusTexts.h"
 #include "text/Translations.h"
@@ -53,6 +57,7 @@ public:
     QCommandLineOption version;
     QCommandLineOption catalogue;
     QCommandLineOption print;
+    QCommandLineOption names;
     QCommandLineOption length;
     QCommandLineOption lowNote;
 
@@ -75,13 +80,16 @@ CommandLine::CommandLine()
       print(QStringLiteral("print"),
             tr("Print the row of each entry instead of opening the window. With no entries, read them "
                "from standard input, one per line.")),
+      names(QStringLiteral("names"),
+            tr("Print the other names of each entry, as F2 writes them into the log, instead of opening the "
+               "window. With no entries, read them from standard input, one per line.")),
       length(QStringLiteral("length"), tr("With --print, show <cells> cells, 1 to 29 (default 12)."), tr("cells")),
       lowNote(QStringLiteral("low-note"), tr("With --print, start the display at <note> (default C)."), tr("note"))
 {
     parser.setApplicationDescription(
         tr("Shows the intervals of chord symbols and scales on a bar of semitone cells: in its window, or "
            "as text with --print."));
-    parser.addOptions({help, version, catalogue, print, length, lowNote});
+    parser.addOptions({help, version, catalogue, print, names, length, lowNote});
     parser.addPositionalArgument(QStringLiteral("entries"),
                                  tr("Chord symbols or scale requests to print, such as Dm7 or DscDorian."),
                                  tr("[entry...]"));
@@ -107,9 +115,14 @@ bool CommandLine::Parse(const QStringList& arguments)
         error_ = tr("--catalogue needs the name of a file.");
         return false;
     }
+    if (parser.isSet(print) && parser.isSet(names)) {
+        error_ = tr("--print and --names go one at a time.");
+        return false;
+    }
     if (!parser.isSet(print)) {
-        if (!parser.positionalArguments().isEmpty()) {
-            error_ = tr("Entries are read only with --print: %1").arg(parser.positionalArguments().join(u' '));
+        if (!parser.isSet(names) && !parser.positionalArguments().isEmpty()) {
+            error_ = tr("Entries are read only with --print or --names: %1")
+                         .arg(parser.positionalArguments().join(u' '));
             return false;
         }
         if (parser.isSet(length) || parser.isSet(lowNote)) {
@@ -147,11 +160,12 @@ void WriteLine(std::FILE* stream, const QString& text)
 }
 
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
-// as given. Status texts go to standard error, in the user's language, so that a pipe gets rows only.
+// as given; or, for --names, the entry's other names as F2 logs them ("C6 = Am7/C"). Status texts go
+// to standard error, in the user's language, so that a pipe gets rows or names only.
 class Printer {
 public:
-    Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length)
-        : catalogue_(catalogue), lowNote_(lowNote), length_(length)
+    Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
+        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names)
     {
         out_.reserve(BufferSize + 256);
     }
@@ -166,7 +180,12 @@ public:
     void Entry(std::string_view entry)
     {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
-        Line(evaluation.row, entry);
+        if (!names_)
+            Line(evaluation.row, entry);
+        else if (evaluation.error.isEmpty())
+            NamesLine(entry, OtherNames(catalogue_, entry));
+        else
+            NamesLine(entry, {});
         if (!evaluation.error.isEmpty())
             Status(evaluation.error);
         for (const QString& status : evaluation.statuses)
@@ -175,6 +194,26 @@ public:
 
 private:
     static constexpr std::size_t BufferSize = 1 << 16;
+
+    void NamesLine(std::string_view entry, const std::vector<std::string>& names)
+    {
+        if (names.empty()) {
+            out_ += CommandLine::tr("%1: no name known").arg(QString::fromUtf8(entry.data(), qsizetype(entry.size())))
+                        .toUtf8()
+                        .toStdString();
+        } else {
+            out_ += entry;
+            out_ += " = ";
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (i > 0)
+                    out_ += ", ";
+                out_ += names[i];
+            }
+        }
+        out_ += '\n';
+        if (out_.size() >= BufferSize)
+            Flush();
+    }
 
     void Line(std::string_view row, std::string_view entry)
     {
@@ -203,6 +242,7 @@ private:
     const ScaleCatalogue& catalogue_;
     std::string lowNote_;
     int length_;
+    bool names_;
     std::string out_;
 };
 
@@ -246,8 +286,10 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
         return ExitCatalogueUnreadable;
     }
 
-    Printer printer(catalogue, commandLine.LowNote(), commandLine.Length());
-    printer.NoteNames();
+    const bool names = commandLine.parser.isSet(commandLine.names);
+    Printer printer(catalogue, commandLine.LowNote(), commandLine.Length(), names);
+    if (!names)
+        printer.NoteNames();
     const QStringList entries = commandLine.parser.positionalArguments();
     if (!entries.isEmpty()) {
         for (const QString& entry : entries)
@@ -296,7 +338,7 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
         return LostOutputChecked(0);
     }
     catalogueFile = commandLine.parser.value(commandLine.catalogue);
-    if (commandLine.parser.isSet(commandLine.print))
+    if (commandLine.parser.isSet(commandLine.print) || commandLine.parser.isSet(commandLine.names))
         return LostOutputChecked(Print(commandLine, catalogueFile));
     return std::nullopt;
 }

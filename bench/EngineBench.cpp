@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <iconv.h>
 #include <malloc.h>
@@ -113,8 +114,8 @@ BENCHMARK_CAPTURE(BM_LookupScale_Generated, 1MiB_missing, 1 * MiB, Key::Missing)
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_last, 16 * MiB, Key::Last)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_missing, 16 * MiB, Key::Missing)->Unit(benchmark::kMicrosecond);
 
-// The names of what sounds, for a typical seventh chord, a tension chord and a note list. The index
-// of names is built once, before the first measurement.
+// The names of what sounds, for a typical seventh chord, a tension chord, an upper structure and a
+// scale's seven notes: built from the notes on every call.
 void BM_ChordNames(benchmark::State& state, std::string_view entry) {
     const std::string row = EvaluateChordText(Shipped(), entry).row;
     benchmark::DoNotOptimize(ChordNames(row));
@@ -124,6 +125,28 @@ void BM_ChordNames(benchmark::State& state, std::string_view entry) {
 BENCHMARK_CAPTURE(BM_ChordNames, seventh, "Dm7")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChordNames, tensions, "G7(b9,b13)")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ChordNames, upper_structure, "Abm/G7")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChordNames, seven_notes, "C,D,E,F,G,A,B")->Unit(benchmark::kMicrosecond);
+
+// Every set of two or more notes over a C bass, one after another: the time per row is the time of
+// one iteration divided by the 2,047 rows.
+void BM_ChordNames_EverySet(benchmark::State& state) {
+    std::vector<std::string> rows;
+    for (unsigned set = 3; set < (1u << CellCount); set += 2) {
+        std::string list = "C";
+        for (int k = 1; k < CellCount; ++k)
+            if (set >> k & 1) list += "," + NoteName(k);
+        rows.push_back(EvaluateChordText(Shipped(), list).row);
+    }
+    std::size_t names = 0;
+    for (auto _ : state)
+        for (const std::string& row : rows) names += ChordNames(row).size();
+    benchmark::DoNotOptimize(names);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
+    state.counters["per_row"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * rows.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_ChordNames_EverySet)->Unit(benchmark::kMillisecond);
 
 // What F2 asks for: the evaluation, the names, and their spelling as the entry spells its notes.
 void BM_OtherNames(benchmark::State& state, std::string_view entry) {

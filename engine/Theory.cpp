@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/ChordNaming.h"
 #include "engine/ChordParser.h"
 #include "engine/EarlierKeys.h"
 #include "engine/Entry.h"
@@ -244,14 +245,6 @@ const Index& TheIndex() {
     return index;
 }
 
-const std::vector<std::uint32_t>* NamesFor(std::string_view row) {
-    const std::optional<std::uint64_t> key = RowKey(row);
-    if (!key) return nullptr;
-    const Index& index = TheIndex();
-    const auto found = index.byRow.find(*key);
-    return found == index.byRow.end() ? nullptr : &found->second;
-}
-
 // A root or bass as an entry splits it off, "c#" or "Bb", with its letter in capitals; a text that
 // is no note ("H", "") reads as C, as roots do.
 std::string NormalSpelling(std::string_view note) {
@@ -284,10 +277,12 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
         // The best name's root, or else the first note.
         reading.root = PitchClassOf(notes.front());
         reading.rootText = notes.front();
-        if (const auto* names = NamesFor(reading.row)) {
-            const Name& best = TheIndex().names[names->front()];
-            reading.root = best.root;
-            reading.rootText = RootSpelling(best.root, best.minor, reading.given);
+        if (const auto cells = detail::CellsOfRow(reading.row)) {
+            const std::vector<detail::BuiltName> names = detail::NamesOfCells(cells->cells, cells->reference);
+            if (!names.empty()) {
+                reading.root = names.front().root;
+                reading.rootText = detail::SpellRoot(names.front(), reading.given);
+            }
         }
         return reading;
     }
@@ -328,24 +323,20 @@ std::optional<Tones> PatternTones(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> ChordNames(std::string_view row) {
-    std::vector<std::string> texts;
-    if (const auto* names = NamesFor(row))
-        for (const std::uint32_t n : *names) texts.push_back(TheIndex().names[n].text);
-    return texts;
-}
+std::vector<std::string> ChordNames(std::string_view row) { return detail::NameRow(row, {}); }
 
 std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string_view entry) {
     const Reading reading = Read(catalogue, entry);
     detail::TextScratch scratch;
     const std::string_view text = detail::WithoutSpaces(entry, scratch);
     std::vector<std::string> texts;
-    if (const auto* names = NamesFor(reading.row)) {
-        for (const std::uint32_t n : *names) {
-            std::string name = Render(TheIndex().names[n], reading.given);
-            if (name != text) texts.push_back(std::move(name));
-        }
-    }
+    for (std::string& name : detail::NameRow(reading.row, reading.given))
+        if (name != text) texts.push_back(std::move(name));
+    // The scale that sounds exactly these notes comes last.
+    if (const auto cells = detail::CellsOfRow(reading.row))
+        if (std::string scale = detail::ScaleRequestFor(catalogue, cells->cells, cells->reference, reading.given);
+            !scale.empty() && scale != text)
+            texts.push_back(std::move(scale));
     return texts;
 }
 

@@ -1,5 +1,5 @@
-// Names for what sounds and the scales that fit it: a vocabulary of chord symbols over all twelve
-// roots, looked up by the row each of them evaluates to, and the catalogue's scales read as sets of notes.
+// Names for what sounds and the scales that fit it: chord names built from the notes, a vocabulary
+// of chord symbols for the chords that fit a scale, and the catalogue's scales read as sets of notes.
 #pragma once
 
 #include <string>
@@ -10,13 +10,16 @@
 
 namespace tonvista {
 
-// ChordNames(EvaluateChordText(c, "C6").row) == {"C6", "Am7/C"}: every name of the vocabulary that
-// evaluates to exactly this row, best first: names without a slash before slash names, fewer tensions
-// before more, shorter before longer. Empty for a row that no name of the vocabulary gives.
+// ChordNames(EvaluateChordText(c, "C6").row) == {"C6", "Am7/C"}: names built from the notes, each of
+// which evaluates to exactly this row, best first: the name on the bass while it needs no more than
+// two written tensions or one omission more than a name over the bass, fewer tensions and omissions
+// before more, and among names over the bass the simplest chord above it. Empty for a row that no
+// name gives (two or three notes a step apart, or labels that no chord puts where they stand).
 std::vector<std::string> ChordNames(std::string_view row);
 
 // OtherNames(c, "Abm/G7") == {"G7(b9,b13)"}: the names of what the entry sounds, best first, without
-// the entry itself; the notes that the entry spells keep its spelling ("Gb6" gives "Ebm7/Gb").
+// the entry itself; the notes that the entry spells keep its spelling ("Gb6" gives "Ebm7/Gb"). Notes
+// that are exactly a scale of the catalogue on one of them end with that request ("CscIonian").
 std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string_view entry);
 
 // FittingScales(shipped, "Bb7") == {"BbscMixolydian", "BbscLydianDominant", ...}: a request on the

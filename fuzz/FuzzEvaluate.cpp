@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/ChordParser.h"
+#include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
 #include "engine/NoteList.h"
@@ -203,10 +204,16 @@ void CheckTheory(const ScaleCatalogue& catalogue, std::string_view entry) {
         const std::string named = EvaluateChordText(none, name).row;
         if (named != row) Fail("a name must evaluate to the row it names", entry, name + " gives " + named);
     }
-    for (const std::string& name : OtherNames(catalogue, entry)) {
-        if (EvaluateChordText(none, name).row != row) Fail("another name must sound the same", entry, name);
-    }
     const std::uint32_t sounding = TonesOf(row);
+    for (const std::string& name : OtherNames(catalogue, entry)) {
+        // A scale request among them sounds the same notes, labelled as the catalogue labels them.
+        if (SplitEntry(name).scale) {
+            if (TonesOf(EvaluateChordText(catalogue, name).row) != sounding)
+                Fail("a scale's name must sound the same notes", entry, name);
+        } else if (EvaluateChordText(none, name).row != row) {
+            Fail("another name must sound the same", entry, name);
+        }
+    }
     for (const std::string& request : FittingScales(catalogue, entry)) {
         const std::uint32_t scale = TonesOf(EvaluateChordText(catalogue, request).row);
         if ((scale & sounding) != sounding) Fail("a fitting scale must sound every note", entry, request);

@@ -29,6 +29,7 @@ void BenchTheory::keys_data()
 
     QTest::newRow("F2, tension chord") << "G7(b9,b13)" << int(Qt::Key_F2) << false;
     QTest::newRow("F2, note list") << "E,G#,B,D,F" << int(Qt::Key_F2) << false;
+    QTest::newRow("F2, notes of a scale") << "C,D,E,F,G,A,B" << int(Qt::Key_F2) << false;
     QTest::newRow("F4, seventh") << "Dm7" << int(Qt::Key_F4) << false;
     QTest::newRow("Shift+F4, seventh") << "Dm7" << int(Qt::Key_F4) << true;
     QTest::newRow("F4, fifth only (43 scales)") << "C,G" << int(Qt::Key_F4) << false;

@@ -98,7 +98,7 @@ struct OrderCase {
     std::vector<std::string> names;  // best first
 };
 
-TEST(ChordNames, PutsPlainNamesFirstThenFewerTensionsThenShorterNames) {
+TEST(ChordNames, PutsTheNameOnTheBassFirstUnlessItNeedsThreeTensionsMore) {
     const OrderCase cases[] = {
         // a sixth is a minor seventh over its third, and the other way round
         {"C6",         {"C6", "Am7/C"}},
@@ -108,14 +108,15 @@ TEST(ChordNames, PutsPlainNamesFirstThenFewerTensionsThenShorterNames) {
         {"Am7(b5)/C",  {"Cm6", "Am7(b5)/C"}},
         // an upper structure after the plain name of what it sounds
         {"Abm/G7",     {"G7(b9,b13)", "Abm/G7"}},
-        {"D/C7",       {"C7(9,#11,13)", "D/C7"}},
+        {"D/C7",       {"D/C7", "C7(9,#11,13)"}},   // three tensions against none
         {"Ab/C7",      {"C7(#9,b13)", "Ab/C7"}},
-        {"Gb/C7",      {"C7(b9,#11)", "F#7(b9)/C", "F#/C7", "F#7(b9,#11)/C"}},   // the tritone a raised 4th
+        {"Gb/C7",      {"C7(b9,#11)", "F#/C7"}},   // the tritone a raised 4th
         // shorter slash names first: no tension before a ninth
         {"Dm7",        {"Dm7", "F/D", "F6/D"}},
         {"F#m7",       {"F#m7", "A/F#", "A6/F#"}},
-        // a diminished seventh over a bass a half step below it: each of its four roots
-        {"E7(b9)",     {"E7(b9)", "Ddim7/E", "Fdim7/E", "Bdim7/E", "G#dim7/E"}},
+        // a diminished seventh over a bass a half step below it: each of its four roots, upward
+        // from the bass
+        {"E7(b9)",     {"E7(b9)", "Fdim7/E", "G#dim7/E", "Bdim7/E", "Ddim7/E"}},
     };
     for (const auto& [entry, names] : cases) {
         SCOPED_TRACE(entry);
@@ -178,14 +179,14 @@ TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
             ++named;
         }
     }
-    // Most rows of three to five notes over a bass have a name; far from every row has one.
+    // Nearly every row has a name; three notes a step apart have none.
     EXPECT_GT(named, 5000);
-    EXPECT_TRUE(ChordNames(RowOf("C,C#,D,D#")).empty());
+    EXPECT_TRUE(ChordNames(RowOf("C,C#,D")).empty());
 }
 
-TEST(ChordNames, NamesNoRowOutsideTheVocabulary) {
+TEST(ChordNames, NamesNoRowThatNoChordGives) {
     for (const std::string_view row : {std::string_view(""), BlankRow, std::string_view("p1|  |"),
-                                        ModeGuideRow, FullIntervalRow,
+                                        ModeGuideRow,
                                         std::string_view("p1|  |  |  |M3|  |  |p5|  |  |m7|  |x")}) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(ChordNames(row).empty());
@@ -218,7 +219,7 @@ TEST(OtherNames, LeavesOutTheEntryAndKeepsItsSpelling) {
         {"gb, bb, db",    {"Gb"}},                // spelled as listed
         {"E#,A,C,D",      {"E#6", "Dm7/E#"}},
         {"C,C#,D",        {}},
-        {"DscDorian",     {"FM7(9,#11)/D"}},      // what a scale sounds, too
+        {"DscDorian",     {"Dm7(9,11,13)"}},      // what a scale sounds, too, without the scale itself
     };
     for (const auto& [entry, names] : cases) {
         SCOPED_TRACE(entry);

@@ -81,7 +81,9 @@ void TestTheory::otherNamesGoIntoTheLog_data()
     QTest::newRow("upper structure") << "Abm/G7" << "Abm/G7 = G7(b9,b13)";
     QTest::newRow("spelled as typed") << "Gb6" << "Gb6 = Ebm7/Gb";
     QTest::newRow("note list") << "C,E,G,Bb" << "C,E,G,Bb = C7, Em(b5)/C";
-    QTest::newRow("scale") << "DscDorian" << "DscDorian = FM7(9,#11)/D";
+    QTest::newRow("scale") << "DscDorian" << "DscDorian = Dm7(9,11,13)";
+    // this catalogue has no major scale: the same notes are Dorian on D
+    QTest::newRow("notes of a scale") << "C,D,E,F,G,A,B" << "C,D,E,F,G,A,B = CM7(9,11,13), DscDorian";
     QTest::newRow("nothing known") << "C,C#,D" << "C,C#,D: no other name known";
 }
 

@@ -52,10 +52,6 @@
         <translation>--catalogue にはファイル名が必要です。</translation>
     </message>
     <message>
-        <source>Entries are read only with --print: %1</source>
-        <translation>入力は --print のときだけ読み込みます: %1</translation>
-    </message>
-    <message>
         <source>--length and --low-note go with --print.</source>
         <translation>--length と --low-note は --print と一緒に使います。</translation>
     </message>
@@ -74,6 +70,22 @@
     <message>
         <source>Cannot write to standard output.</source>
         <translation>標準出力に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Print the other names of each entry, as F2 writes them into the log, instead of opening the window. With no entries, read them from standard input, one per line.</source>
+        <translation>ウィンドウを開かずに、入力ごとの別のコード名を F2 が履歴に書くとおりに出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
+    </message>
+    <message>
+        <source>--print and --names go one at a time.</source>
+        <translation>--print と --names は一度にどちらか一方だけ使えます。</translation>
+    </message>
+    <message>
+        <source>Entries are read only with --print or --names: %1</source>
+        <translation>入力は --print か --names のときだけ読み込みます: %1</translation>
+    </message>
+    <message>
+        <source>%1: no name known</source>
+        <translation>%1 : コード名は見つかりません</translation>
     </message>
 </context>
 <context>
