@@ -16,7 +16,8 @@ class TheoryKeys : public QObject {
 
 public:
     // What the fields hold and the catalogue are read from the window's state when a key or a change
-    // asks; fields are the window's two entry fields, the one a fitting scale or chord goes into.
+    // asks. fields are the window's entry fields: their texts go into the log and the captions as
+    // typed, and a fitting scale or chord goes into the other one.
     TheoryKeys(const TForm1& window, std::array<QLineEdit*, 2> fields, QObject* parent = nullptr);
 
 public slots:
