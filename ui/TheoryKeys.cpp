@@ -5,28 +5,17 @@
 
 #include <QLineEdit>
 
-#include "engine/Entry.h"
 #include "engine/Evaluation.h"
-#include "engine/NoteList.h"
 #include "engine/Theory.h"
 #include "text/EngineText.h"
 #include "text/StatusTexts.h"
 #include "ui/EntryField.h"
+#include "ui/Unit1.h"
 
 using namespace tonvista;
 
-namespace {
-
-// What the window evaluates; the keys leave every other text to its first-character error.
-bool IsEntry(const QString& text)
-{
-    return StartsWithNoteLetter(S(text));
-}
-
-}  // namespace
-
-TheoryKeys::TheoryKeys(const ScaleCatalogue& catalogue, std::array<QLineEdit*, 2> fields, QObject* parent)
-    : QObject(parent), catalogue_(catalogue), fields_(fields)
+TheoryKeys::TheoryKeys(const TForm1& window, std::array<QLineEdit*, 2> fields, QObject* parent)
+    : QObject(parent), window_(window), fields_(fields)
 {
 }
 
@@ -45,12 +34,14 @@ void TheoryKeys::KeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
 }
 
 // A note list says in the caption what it makes, since its text names no chord.
-void TheoryKeys::TextChanged(int field)
+void TheoryKeys::RowsChanged(int field)
 {
-    const QString text = fields_[field]->text();
-    if (!IsEntry(text) || !IsNoteList(S(text)))
+    if (field == TForm1::NoField)
         return;
-    const std::vector<std::string> names = OtherNames(catalogue_, S(text));
+    const FieldEntry& entry = window_.EntryOf(field);
+    if (!entry.IsEntry() || entry.Parts().notes.empty())
+        return;
+    const std::vector<std::string> names = OtherNames(window_.Catalogue(), entry.Text());
     emit status(names.empty() ? tr("Tonvista - No chord name known for these notes")
                               : tr("Tonvista - These notes make %1").arg(Q(names.front())));
 }
@@ -58,11 +49,12 @@ void TheoryKeys::TextChanged(int field)
 // "C6 = Am7/C": the field's text and every other name of what it sounds, best first.
 void TheoryKeys::LogOtherNames(int field)
 {
-    const QString text = fields_[field]->text();
-    if (!IsEntry(text))
+    const FieldEntry& entry = window_.EntryOf(field);
+    if (!entry.IsEntry())
         return;
+    const QString text = fields_[field]->text();
     QStringList names;
-    for (const std::string& name : OtherNames(catalogue_, S(text)))
+    for (const std::string& name : OtherNames(window_.Catalogue(), entry.Text()))
         names.append(Q(name));
     emit logLine(names.isEmpty() ? tr("%1: no other name known").arg(text)
                                  : text + QStringLiteral(" = ") + names.join(QStringLiteral(", ")));
@@ -72,13 +64,14 @@ void TheoryKeys::LogOtherNames(int field)
 // or the first when it holds none of them; step -1 goes the other way. Both ends wrap.
 void TheoryKeys::PutNextFitting(int field, int step)
 {
-    const QString text = fields_[field]->text();
-    if (!IsEntry(text))
+    const FieldEntry& entry = window_.EntryOf(field);
+    if (!entry.IsEntry())
         return;
-    const std::string entry = EntryText(text);
-    const bool underScale = SplitEntry(entry).scale;
+    const QString text = fields_[field]->text();
+    const ScaleCatalogue& catalogue = window_.Catalogue();
+    const bool underScale = entry.Parts().scale;
     const std::vector<std::string> fitting =
-        underScale ? FittingChords(catalogue_, entry) : FittingScales(catalogue_, entry);
+        underScale ? FittingChords(catalogue, entry.Text()) : FittingScales(catalogue, entry.Text());
     if (fitting.empty()) {
         emit status(underScale ? tr("Tonvista - No chord of the vocabulary fits %1").arg(text)
                                : tr("Tonvista - No scale in Scale.txt sounds every note of %1").arg(text));
@@ -102,8 +95,8 @@ void TheoryKeys::PutNextFitting(int field, int step)
         return;
     }
     // The scale's name line, as its look-up words it, with its place among the scales that fit.
-    const UnwordedEvaluation scale = EvaluateChordTextUnworded(catalogue_, chosen);
+    const UnwordedEvaluation scale = EvaluateChordTextUnworded(catalogue, chosen);
     const QString name =
-        scale.statuses.empty() ? Q(chosen) : StatusTexts::Scale(catalogue_, scale.statuses.back());
+        scale.statuses.empty() ? Q(chosen) : StatusTexts::Scale(catalogue, scale.statuses.back());
     emit status(tr("%1  (fitting scale %2/%3)").arg(name).arg(next + 1).arg(count));
 }

@@ -1,6 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include <QEvent>
 #include <QLabel>
@@ -9,6 +12,8 @@
 #include <QTimer>
 
 #include "engine/Entry.h"
+#include "engine/Evaluation.h"
+#include "engine/Typing.h"
 #include "sound/Pitches.h"
 #include "text/CatalogueSearch.h"
 #include "text/EngineText.h"
@@ -62,35 +67,17 @@ int Caret(const QLineEdit* field)
     return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
 }
 
-QChar UpperAscii(QChar key)
+// A caret in the field's text as the engine counts it: the bytes of UTF-8 before it.
+std::size_t Utf8Caret(const QString& text, int caret)
 {
-    return key >= u'a' && key <= u'z' ? QChar(key.unicode() - u'a' + u'A') : key;
+    return std::size_t(QStringView(text).first(caret).toUtf8().size());
 }
 
-// Whether position at of a text stands right after a comma outside parentheses, spaces between
-// allowed: where a note list's next note begins.
-bool AfterListComma(const QString& text, qsizetype at)
+// The steps of the low-note slider that the low note stands for, each a semitone lower: "" and the
+// start's "0" are the bar at rest, "B" one step, and "C" twelve, a whole octave below rest.
+int LowNoteSteps(std::string_view lowNote)
 {
-    qsizetype before = at - 1;
-    while (before >= 0 && text[before] == u' ')
-        --before;
-    if (before < 0 || text[before] != u',')
-        return false;
-    int depth = 0;
-    for (qsizetype i = 0; i < before; ++i)
-        depth += text[i] == u'(' ? 1 : text[i] == u')' ? -1 : 0;
-    return depth <= 0;
-}
-
-bool IsNoteLetter(QChar c)
-{
-    return c >= u'A' && c <= u'G';
-}
-
-// A "3" typed for the sharp and a "B" for the flat of a note letter.
-QChar Accidental(QChar key)
-{
-    return key == u'3' ? QChar(u'#') : key == u'B' ? QChar(u'b') : key;
+    return lowNote.empty() || lowNote == "0" ? 0 : CellCount - NoteIndex(lowNote);
 }
 
 // Setting a field to the text it holds is no change: nothing runs and the caret stays.
@@ -120,7 +107,7 @@ int WidthForBarLength(int position)
 TForm1::TForm1(QWidget* parent) : TForm1(QString(), parent) {}
 
 TForm1::TForm1(const QString& catalogueFile, QWidget* parent)
-    : QWidget(parent), Catalogue(ScaleCatalogue::FromText("Memo1")), catalogueFile_(catalogueFile)
+    : QWidget(parent), catalogue_(ScaleCatalogue::FromText("Memo1")), catalogueFile_(catalogueFile)
 {
     CreateControls();
     rowMarker_ = std::make_unique<RowMarker>(rowLabels_);
@@ -148,27 +135,29 @@ void TForm1::ConnectEvents()
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    // What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below.
+    // What sounds is what the bar shows: the row's displayed cells at their pitches, with its p1 below,
+    // read from the window's state when a key asks.
     const auto played = [this](int field) {
-        const std::string text = EntryText(fields_[field]->text());
-        return RowPlayer::Played{SoundingNotes(Rows[field + 1], TrBar_LowNote->value(), BarLength),
-                                 SplitEntry(text).scale};
+        return RowPlayer::Played{SoundingNotes(rows_[field + 1], LowNoteSteps(lowNote_), barLength_),
+                                 entries_[field].Parts().scale};
     };
     rowPlayer_ = new RowPlayer(this, played, [this](const QString& text) { ShowStatus(text); });
+    theoryKeys_ = new TheoryKeys(*this, {fields_[0], fields_[1]}, this);
+    // Each feature takes keys of its own, so that none depends on another having seen a key first.
     for (int f = 0; f < int(fields_.size()); ++f) {
         connect(fields_[f], &EntryField::keyDown, rowPlayer_,
                 [this, f](int key, Qt::KeyboardModifiers modifiers) { rowPlayer_->KeyDown(f, key, modifiers); });
         rowPlayer_->PlayOnClick(rowLabels_[f + 1], f);
-    }
-
-    // After the window's own handlers: a field's text is evaluated before its note list is named.
-    theoryKeys_ = new TheoryKeys(Catalogue, {fields_[0], fields_[1]}, this);
-    for (int f = 0; f < int(fields_.size()); ++f) {
         connect(fields_[f], &EntryField::keyDown, theoryKeys_, [this, f](int key, Qt::KeyboardModifiers modifiers) {
             theoryKeys_->KeyDown(f, key, modifiers);
         });
-        connect(fields_[f], &QLineEdit::textChanged, theoryKeys_, [this, f] { theoryKeys_->TextChanged(f); });
     }
+
+    // The features that show and name the rows read them once they have changed.
+    connect(this, &TForm1::rowsChanged, this, [this] {
+        rowMarker_->Update({rows_[1], rows_[2]}, {entries_[0].Parts(), entries_[1].Parts()}, lowNote_, barLength_);
+    });
+    connect(this, &TForm1::rowsChanged, theoryKeys_, &TheoryKeys::RowsChanged);
     connect(theoryKeys_, &TheoryKeys::status, this, [this](const QString& text) {
         ShowStatus(text);
         StopHints();
@@ -193,12 +182,15 @@ void TForm1::ActiveControlChanged(QWidget* left, QWidget* entered)
         TrBar_LowNoteEnter();
 }
 
+// The start rows are those of the fields' design texts, which nothing has evaluated.
 void TForm1::FormCreate()
 {
-    Rows = {IntervalRow(NoteNameRow), IntervalRow(BlankRow), IntervalRow(StartChordRow)};
-    BarLength = TrBar_BarLength->value();
-    LowNote = std::to_string(TrBar_LowNote->value());
-    if (QString error; !LoadCatalogue(catalogueFile_, Catalogue, error)) {
+    rows_ = {IntervalRow(NoteNameRow), IntervalRow(BlankRow), IntervalRow(StartChordRow)};
+    for (std::size_t f = 0; f < fields_.size(); ++f)
+        entries_[f].Read(S(fields_[f]->text()));
+    barLength_ = TrBar_BarLength->value();
+    lowNote_ = std::to_string(TrBar_LowNote->value());
+    if (QString error; !LoadCatalogue(catalogueFile_, catalogue_, error)) {
         // The rows keep their design captions and every scale look-up reports an undefined scale.
         QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), error);
         return;
@@ -208,34 +200,28 @@ void TForm1::FormCreate()
 
 void TForm1::RangeChange()
 {
-    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
-        SetCaption(rowLabels_[i], Q(WindowRow(Rows[i], LowNote, BarLength)));
-    UpdateMarks();
+    ShowRows(NoField);
 }
 
-// The fields hold the entries their rows came from; the engine splits them without their spaces.
-void TForm1::UpdateMarks()
+// The labels first, so that every subscriber finds them showing the state it reads.
+void TForm1::ShowRows(int field)
 {
-    std::array<std::string, 2> texts;
-    std::array<Entry, 2> entries;
-    for (std::size_t f = 0; f < fields_.size(); ++f) {
-        texts[f] = EntryText(fields_[f]->text());
-        entries[f] = SplitEntry(texts[f]);
-    }
-    rowMarker_->Update({Rows[1], Rows[2]}, entries, LowNote, BarLength);
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
+        SetCaption(rowLabels_[i], Q(WindowRow(rows_[i], lowNote_, barLength_)));
+    emit rowsChanged(field);
 }
 
 void TForm1::TrBar_BarLengthChange()
 {
-    BarLength = TrBar_BarLength->value();
+    barLength_ = TrBar_BarLength->value();
     RangeChange();
-    SetOuterWidth(WidthForBarLength(BarLength));
+    SetOuterWidth(WidthForBarLength(barLength_));
 }
 
 // One step to the right starts the display a semitone lower: position 0 gives "" (C), 1 gives "B".
 void TForm1::TrBar_LowNoteChange()
 {
-    LowNote = NoteName(12 - TrBar_LowNote->value());
+    lowNote_ = NoteName(12 - TrBar_LowNote->value());
     RangeChange();
 }
 
@@ -297,8 +283,10 @@ void TForm1::BChXClick(QObject* sender)
 
 void TForm1::EvaluateField(int field)
 {
-    WordedEvaluation evaluation = EvaluateEntry(Catalogue, S(fields_[field]->text()));
-    Rows[field + 1] = std::move(evaluation.row);
+    const std::string text = S(fields_[field]->text());
+    entries_[field].Read(text);
+    WordedEvaluation evaluation = EvaluateEntry(catalogue_, text);
+    rows_[field + 1] = std::move(evaluation.row);
     // A scale look-up's caption stops the hints; the first-character error leaves them running.
     if (!evaluation.error.isEmpty())
         ShowStatus(evaluation.error);
@@ -306,7 +294,7 @@ void TForm1::EvaluateField(int field)
         ShowStatus(status);
         StopHints();
     }
-    RangeChange();
+    ShowRows(field);
 }
 
 void TForm1::ECh1Change(QObject* sender)
@@ -379,42 +367,24 @@ void TForm1::ECh2KeyPress(QChar& key)
     ApplyKeyRules(1, key, tr(ChordPrompt2));
 }
 
-// The text and caret are those before the key is inserted, read again after the "on" rule, which
-// changes both: the "on" turns into "/" only when the key after it is typed. Positions count
-// characters from 0, and the caret is the number of characters before it.
+// The rules are the engine's (TypeKey), on the text and caret before the key is inserted. When the
+// "on" rule changes the text, the field takes it at once, which evaluates it, and the caret goes to
+// its end; a key typed where the root goes shows the field's prompt and starts the hints.
 void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
 {
     EntryField* const entry = fields_[field];
-    QString text = entry->text();
-    const qsizetype sc = text.indexOf(u"sc");
-    if (sc >= 0 && Caret(entry) == sc + 2)
-        key = UpperAscii(key);  // the scale name's first letter: "Dsc" and "d" give "DscD"
-
-    if (text.contains(u"on") && !text.contains(u"sc")) {
-        text.replace(text.indexOf(u"on"), 2, u'/');
-        SetText(entry, text);
-        entry->setCursorPosition(int(text.size()));
+    const QString text = entry->text();
+    const std::string typed = S(text);
+    const TypedKey rules = TypeKey(typed, Utf8Caret(text, Caret(entry)), key.unicode());
+    if (rules.text != typed) {
+        SetText(entry, Q(rules.text));
+        entry->setCursorPosition(int(entry->text().size()));
     }
-
-    text = entry->text();
-    const int caret = Caret(entry);
-    if (caret == 0) {
-        key = UpperAscii(key);  // the root, and a Backspace here shows the prompt all the same
+    if (rules.atRoot) {
         ShowStatus(prompt);
         StartHints();
     }
-    if (caret == 1)
-        key = Accidental(key);
-    const qsizetype slash = text.indexOf(u'/');
-    if (slash >= 0 && caret == slash + 1)
-        key = UpperAscii(key);  // the bass letter
-    if (slash >= 0 && caret == slash + 2)
-        key = Accidental(key);
-    // A note list's notes as its root: "c,e,g,bb" reads "C,E,G,Bb".
-    if (AfterListComma(text, caret))
-        key = UpperAscii(key);
-    if (caret >= 1 && IsNoteLetter(text[caret - 1]) && AfterListComma(text, caret - 1))
-        key = Accidental(key);
+    key = QChar(char16_t(rules.key));  // the rules change only ASCII keys
 }
 
 // Widths and heights are those of the whole window, frame included, whatever the frame's size.

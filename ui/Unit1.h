@@ -3,13 +3,13 @@
 //
 // The design's names, as a newcomer meets them:
 //   ECh1, ECh2   the chord fields, fields_[0] and fields_[1]. Each holds an entry: a chord symbol
-//                ("Dm7", "Abm/G7") or a scale request ("DscDorian"). Field f feeds Rows[f + 1].
-//   Rows         the three rows the engine gave, absolute (cell 0 is C): Rows[0] the note names,
-//                Rows[1] and Rows[2] the entries of ECh1 and ECh2.
-//   LCh0..LCh2   the row labels, rowLabels_[i] showing Rows[i] cut to the visible stretch: BarLength
+//                ("Dm7", "Abm/G7") or a scale request ("DscDorian"). Field f feeds Rows()[f + 1].
+//   Rows         the three rows the engine gave, absolute (cell 0 is C): Rows()[0] the note names,
+//                Rows()[1] and Rows()[2] the entries of ECh1 and ECh2.
+//   LCh0..LCh2   the row labels, rowLabels_[i] showing Rows()[i] cut to the visible stretch: BarLength
 //                cells from LowNote on, as the two sliders TrBar_BarLength and TrBar_LowNote set them.
-//   RangeChange  redraws the three row labels from Rows, LowNote and BarLength, and marks the notes the
-//                two entry rows share and the notes of a scale that clash with the chord in the other.
+//   RangeChange  redraws the three row labels from Rows, LowNote and BarLength and tells the features
+//                that show, play and name the rows: rowsChanged.
 //   BChXClick    evaluates a field: its entry becomes its row, and every scale look-up shows its
 //                caption and stops the hints. ECh1Change runs it for both fields.
 //   MemoForBar   the history log: Enter in a field appends the field's text and its row as displayed;
@@ -21,10 +21,12 @@
 //                and the rows keep their design captions until a field or slider changes.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
-// (ECh1KeyDown: F3, Delete, Enter, Up and Down; RowPlayer: F5, F6; TheoryKeys: F2, F4), then keyPress
-// for each character it carries (ECh1KeyPress: the typing corrections, which may replace the
-// character); the field inserts the character, its text change runs ECh1Change -> BChXClick ->
-// EvaluateField -> Rows[n] -> RangeChange, which sets the caption of LCh<n>.
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down; RowPlayer: F5, F6; TheoryKeys: F2, F4, each its own
+// keys), then keyPress for each character it carries (ECh1KeyPress: the typing corrections of
+// engine/Typing.h, which may replace the character); the field inserts the character, its text
+// change runs ECh1Change -> BChXClick -> EvaluateField, which keeps the field's entry and its row,
+// sets the caption of LCh<n> and emits rowsChanged. The row marker and the theory keys then read the
+// window's state; the sound keys read it when a key asks them to play.
 #pragma once
 
 #include <array>
@@ -35,6 +37,7 @@
 
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
+#include "ui/FieldEntry.h"
 
 class QLabel;
 class QLineEdit;
@@ -70,14 +73,29 @@ public:
     explicit TForm1(const QString& catalogueFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Display state: Rows[i] is shown by LCh<i>: the note names, then the chords of ECh1 and ECh2.
-    std::array<tonvista::IntervalRow, 3> Rows;
-    std::string LowNote;  // the first displayed note; "" and "0" both read as C
-    int BarLength = 0;    // the number of cells shown, 1 to 29
-    tonvista::ScaleCatalogue Catalogue;
+    // The window's state, renewed before each rowsChanged. Rows()[i] is shown by LCh<i>: the note
+    // names, then the chords of ECh1 and ECh2.
+    const std::array<tonvista::IntervalRow, 3>& Rows() const { return rows_; }
+    // The first displayed note, "" and "0" both reading as C: "0" as the window starts, "" whenever the
+    // low-note slider is back at rest, a note name for each step below it; "C" is an octave below "".
+    const std::string& LowNote() const { return lowNote_; }
+    int BarLength() const { return barLength_; }  // the number of cells shown, 1 to 29
+    const tonvista::ScaleCatalogue& Catalogue() const { return catalogue_; }
+    // What field 0 (ECh1) or 1 (ECh2) holds, as the evaluation of its row read it.
+    const FieldEntry& EntryOf(int field) const { return entries_[std::size_t(field)]; }
+
+    // The field of a rowsChanged that no evaluation of a field sent.
+    static constexpr int NoField = -1;
 
     // The hint rotation's counter: the ticks of the current cycle, 0 before its first.
     int HintCounter() const { return hintCounter_; }
+
+signals:
+    // The rows or the stretch of them that the bar shows have changed, and the labels show them:
+    // field 0 or 1 after that field's evaluation, NoField after a slider or when the start rows are
+    // first shown. Each feature that shows, plays or names the rows subscribes and reads the state
+    // above, whatever the order of the subscriptions.
+    void rowsChanged(int field);
 
 public slots:
     void FormCreate();
@@ -113,11 +131,11 @@ private:
     void ActiveControlChanged(QWidget* left, QWidget* entered);
     int FieldIndex(const QObject* sender) const;
     void EvaluateField(int field);
+    void ShowRows(int field);
     void FieldKeyDown(int field, int key);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
-    void UpdateMarks();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
@@ -128,6 +146,12 @@ private:
     TrackBar* TrBar_LowNote = nullptr;
     QPlainTextEdit* MemoForBar = nullptr;
     QTimer* Timer1 = nullptr;
+
+    std::array<tonvista::IntervalRow, 3> rows_;
+    std::string lowNote_;
+    int barLength_ = 0;
+    tonvista::ScaleCatalogue catalogue_;
+    std::array<FieldEntry, 2> entries_;  // ECh1's and ECh2's, as rows_[1] and rows_[2] came from them
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_

@@ -72,8 +72,8 @@ void BenchTForm1::keystroke()
         before = field->text();
     }
     QVERIFY2(unchanged == 0, "every keystroke should change the text and so evaluate it");
-    const auto evaluation = tonvista::EvaluateChordText(form.Catalogue, field->text().toStdString());
-    QCOMPARE(row->text().toStdString(), tonvista::WindowRow(evaluation.row, form.LowNote, form.BarLength));
+    const auto evaluation = tonvista::EvaluateChordText(form.Catalogue(), field->text().toStdString());
+    QCOMPARE(row->text().toStdString(), tonvista::WindowRow(evaluation.row, form.LowNote(), form.BarLength()));
 }
 
 void BenchTForm1::construction()

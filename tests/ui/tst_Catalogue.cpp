@@ -20,9 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/ui/BoxCloser.h"
-#include "ui/CatalogueSearch.h"
-#include "ui/Translations.h"
+#include "tests/ui/WindowFixture.h"
+#include "text/CatalogueSearch.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -156,11 +156,11 @@ void TestCatalogue::windowReadsTheFoundCatalogue()
     InstallTranslations(QLocale(QLocale::English));
     const Folders folders;
     QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("home")), Sample));
-    BoxCloser closer;
+    fixture::BoxCloser closer;
     closer.Arm();
     TForm1 window;
     QVERIFY(!closer.seen);
-    window.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("DscDorian"));
+    fixture::Field(window, 1)->setText(QStringLiteral("DscDorian"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Tonvista - Scale: scDorian"));
 }
 
@@ -174,12 +174,12 @@ void TestCatalogue::givenFileIsNotSearchedFor()
     QVERIFY(WriteFile(folders.Path(QStringLiteral("work/Mine.txt")), "scMine\r\np1|  |M2|\r\n"));
 
     TForm1 mine(QStringLiteral("Mine.txt"));
-    mine.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("Dsc"));
+    fixture::Field(mine, 1)->setText(QStringLiteral("Dsc"));
     QCOMPARE(mine.windowTitle(), QStringLiteral("Tonvista - Type the scale's name after sc, e.g. DscDorian"));
-    mine.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(QStringLiteral("DscMine"));
+    fixture::Field(mine, 1)->setText(QStringLiteral("DscMine"));
     QCOMPARE(mine.windowTitle(), QStringLiteral("Tonvista - Scale: scMine"));
 
-    BoxCloser closer;
+    fixture::BoxCloser closer;
     closer.Arm();
     TForm1 missing(QStringLiteral("../Missing.txt"));
     QVERIFY(closer.seen);
@@ -231,7 +231,7 @@ void TestCatalogue::refusedFiles()
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize((qint64(64) << 20) + 1));  // sparse
     }
 
-    BoxCloser closer;
+    fixture::BoxCloser closer;
     closer.Arm();
     PipeRescue rescue(file);
     const auto window = std::make_unique<TForm1>();

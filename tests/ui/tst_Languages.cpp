@@ -1,22 +1,15 @@
 // The window's texts in both languages the program speaks, switched back and forth in one process
 // as InstallTranslations allows. Runs in a folder whose Scale.txt is a small sample catalogue.
-#include <functional>
-#include <memory>
-
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
-#include "ui/StatusTexts.h"
-#include "ui/Translations.h"
+#include "tests/ui/WindowFixture.h"
+#include "text/StatusTexts.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -43,11 +36,9 @@ private slots:
     void qtTextsFollow();
 };
 
-// Nothing beyond the working folder: no installed catalogue stands in for a missing one.
 void TestLanguages::initTestCase()
 {
-    qputenv("XDG_DATA_HOME", "/nonexistent");
-    qputenv("XDG_DATA_DIRS", "/nonexistent");
+    fixture::UseTheSampleCatalogue();
 }
 
 void TestLanguages::captions_data()
@@ -116,8 +107,8 @@ void TestLanguages::captions()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* first = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
-    auto* second = form.findChild<QLineEdit*>(QStringLiteral("ECh2"));
+    QLineEdit* first = fixture::Field(form, 1);
+    QLineEdit* second = fixture::Field(form, 2);
     switch (situation) {
     case Situation::FirstField:
         break;  // the first field takes the focus when the window opens
@@ -142,10 +133,10 @@ void TestLanguages::captions()
             form.Timer1Timer();
         break;
     case Situation::Slider:
-        form.findChild<QWidget*>(QStringLiteral("TrBar_BarLength"))->setFocus();
+        fixture::Slider(form, QStringLiteral("TrBar_BarLength"))->setFocus();
         break;
     }
-    QCOMPARE(form.windowHandle()->title(), caption);
+    QCOMPARE(fixture::Caption(form), caption);
 }
 
 void TestLanguages::errorBox_data()
@@ -164,21 +155,12 @@ void TestLanguages::errorBox()
     InstallTranslations(QLocale(language));
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    const QString here = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(empty.path()));
-    QString shown;
-    std::function<void()> poll = [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            QTimer::singleShot(10, poll);
-        }
-    };
-    QTimer::singleShot(0, poll);
-    const auto window = std::make_unique<TForm1>();
-    QVERIFY(QDir::setCurrent(here));
-    QCOMPARE(shown, text);
+    fixture::BoxCloser closer;
+    closer.Arm();
+    const auto window = fixture::WindowStartedIn(empty.path());
+    QVERIFY(window);
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.text, text);
 }
 
 // A language the program does not speak falls back to English, whatever was installed before.

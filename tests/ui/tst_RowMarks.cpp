@@ -9,9 +9,10 @@
 
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
-#include "ui/Translations.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 using tonvista::CellMark;
@@ -273,8 +274,8 @@ std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
-    auto* first = form->findChild<QLineEdit*>(QStringLiteral("ECh1"));
-    auto* second = form->findChild<QLineEdit*>(QStringLiteral("ECh2"));
+    QLineEdit* first = fixture::Field(*form, 1);
+    QLineEdit* second = fixture::Field(*form, 2);
     first->setFocus();
     QTest::keyClicks(first, QStringLiteral("g7"));
     second->setFocus();
@@ -306,10 +307,10 @@ void TestRowMarks::windowMarksTheDisplayedCells()
 
     const auto form = ChordOverItsScale();
     QVERIFY(form);
-    form->findChild<QSlider*>(QStringLiteral("TrBar_BarLength"))->setValue(barLength);
-    form->findChild<QSlider*>(QStringLiteral("TrBar_LowNote"))->setValue(lowNotePosition);
+    fixture::Slider(*form, QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    fixture::Slider(*form, QStringLiteral("TrBar_LowNote"))->setValue(lowNotePosition);
     const QImage window = Grab(*form);
-    auto row = [&](int i) { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i)); };
+    auto row = [&](int i) { return fixture::Row(*form, i); };
 
     // Whether most of the top and the bottom two lines of cell k in row i have these colours.
     auto looks = [&](int i, int k, const QColor& upper, const QColor& lower) {
@@ -377,7 +378,7 @@ void TestRowMarks::windowDescribesTheRows()
     InstallTranslations(QLocale(language));
     const auto form = ChordOverItsScale();
     QVERIFY(form);
-    auto row = [&](int i) { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i)); };
+    auto row = [&](int i) { return fixture::Row(*form, i); };
     QCOMPARE(row(0)->accessibleDescription(), names);
     QCOMPARE(row(1)->accessibleDescription(), firstRow);
     QCOMPARE(row(2)->accessibleDescription(), secondRow);
@@ -391,10 +392,10 @@ void TestRowMarks::windowMarksNothingAgainstABlankRow()
 {
     const auto form = ChordOverItsScale();
     QVERIFY(form);
-    auto* first = form->findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    QLineEdit* first = fixture::Field(*form, 1);
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Delete);
-    auto row = [&](int i) { return form->findChild<RowLabel*>(QStringLiteral("LCh%1").arg(i)); };
+    auto row = [&](int i) { return fixture::Row(*form, i); };
     QCOMPARE(row(1)->text(), QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
     const std::vector<CellMark> plain(12, CellMark::Plain);
     QCOMPARE(row(1)->Marks(), plain);

@@ -15,8 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/Pitches.h"
-#include "ui/Sound.h"
+#include "sound/Pitches.h"
+#include "tests/ui/WindowFixture.h"
+#include "sound/Sound.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void cleanup();
     void plays_data();
     void plays();
+    void playsWhatTheBarShowsNotTheSlider();
     void windowSaysWhyItIsSilent();
     void failure_data();
     void failure();
@@ -122,10 +124,10 @@ void TestSound::plays()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.findChild<QLineEdit*>(QStringLiteral("ECh1"))->setText(first);
-    form.findChild<QLineEdit*>(QStringLiteral("ECh2"))->setText(second);
-    form.findChild<QSlider*>(QStringLiteral("TrBar_LowNote"))->setValue(lowNote);
-    form.findChild<QSlider*>(QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    fixture::Field(form, 1)->setText(first);
+    fixture::Field(form, 2)->setText(second);
+    fixture::Slider(form, QStringLiteral("TrBar_LowNote"))->setValue(lowNote);
+    fixture::Slider(form, QStringLiteral("TrBar_BarLength"))->setValue(barLength);
     auto* sound = form.findChild<Sound*>(QStringLiteral("Sound"));
     QVERIFY(sound != nullptr);
 
@@ -139,21 +141,44 @@ void TestSound::plays()
     QCOMPARE(Written(sound->LastPhrase()), phrase);
 }
 
+// The pitches come from the low note the bar shows, which the window keeps: a slider moved behind its
+// back moves neither the bar nor the sound.
+void TestSound::playsWhatTheBarShowsNotTheSlider()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit* field = fixture::Field(form, 1);
+    field->setText(QStringLiteral("Dm7"));
+    QSlider* lowNote = fixture::Slider(form, QStringLiteral("TrBar_LowNote"));
+    lowNote->setValue(3);  // the bar from A3
+    {
+        const QSignalBlocker unheard(lowNote);
+        lowNote->setValue(0);
+    }
+    QCOMPARE(fixture::Row(form, 1)->text(), QStringLiteral("p5|  |  |m7|  |p1|  |  |m3|  |  |  |"));
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F5);
+    auto* sound = form.findChild<Sound*>(QStringLiteral("Sound"));
+    QVERIFY(sound != nullptr);
+    QCOMPARE(Written(sound->LastPhrase()), QStringLiteral("50@0 57@0 60@0 62@0 65@0"));
+}
+
 // No server here: the caption says so, and the window goes on as before.
 void TestSound::windowSaysWhyItIsSilent()
 {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* field = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    QLineEdit* field = fixture::Field(form, 1);
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Dm7"));
     QTest::keyClick(field, Qt::Key_F5);
-    QTRY_VERIFY_WITH_TIMEOUT(form.windowTitle().startsWith(QStringLiteral("Tonvista - Can't play")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(fixture::Caption(form).startsWith(QStringLiteral("Tonvista - Can't play")), 10000);
     QTest::keyClick(field, Qt::Key_Up);
     QCOMPARE(field->text(), QStringLiteral("D#m7"));
-    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LCh1"))->text(),
-             QStringLiteral("  |m7|  |p1|  |  |m3|  |  |  |p5|  |"));
+    QCOMPARE(fixture::Row(form, 1)->text(), QStringLiteral("  |m7|  |p1|  |  |m3|  |  |  |p5|  |"));
 }
 
 void TestSound::failure_data()

@@ -1,6 +1,7 @@
 // The main window driven as a person drives it: keys typed into the real fields, sliders moved by
 // keys and mouse, the caption read back. Runs in a folder whose Scale.txt is a small sample catalogue.
 #include <memory>
+#include <string>
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,18 +14,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
-#include "tests/ui/BoxCloser.h"
-#include "ui/Hints.h"
-#include "ui/Translations.h"
+#include "tests/ui/WindowFixture.h"
+#include "text/Hints.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -65,7 +64,7 @@ const QStringList Hints = {
 
 }  // namespace
 
-class TestTForm1 : public QObject {
+class TestTForm1 : public fixture::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -84,6 +83,7 @@ private slots:
     void fieldTexts_data();
     void fieldTexts();
     void settingTheSameTextRunsNothing();
+    void rowsChangedComesWithTheStateRenewed();
     void transposition_data();
     void transposition();
     void deleteKey_data();
@@ -120,56 +120,31 @@ private slots:
     void missingCatalogue();
 
 private:
-    QLineEdit* Field(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("ECh%1").arg(n)); }
-    QLabel* Row(int n) const { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(n)); }
-    QSlider* Slider(const QString& name) const { return form->findChild<QSlider*>(name); }
-    QPlainTextEdit* Log() const { return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar")); }
-    QTimer* Timer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
     int Counter() const { return form->HintCounter(); }
 
-    // What the window system shows as the caption.
-    static QString Caption(const QWidget* window)
-    {
-        return window->windowHandle() ? window->windowHandle()->title() : window->windowTitle();
-    }
-    QString Caption() const { return Caption(form.get()); }
-
-    void Focus(QWidget* widget)
-    {
-        widget->setFocus();
-        QCOMPARE(QApplication::focusWidget(), widget);
-    }
     // A caption that no handler shows, with the rotation stopped.
     void ResetCaption()
     {
         form->ShowStatus(Marker);
         form->StopHints();
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 // The window as a Japanese user sees it, texts as they have always been.
 void TestTForm1::initTestCase()
 {
     InstallTranslations(QLocale(QLocale::Japanese));
-    // Nothing beyond the working folder: no installed catalogue stands in for a missing one.
-    qputenv("XDG_DATA_HOME", "/nonexistent");
-    qputenv("XDG_DATA_DIRS", "/nonexistent");
-    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
-             "run in the folder that holds the test Scale.txt");
+    fixture::UseTheSampleCatalogue();
 }
 
 void TestTForm1::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(OpenWindow());
 }
 
 void TestTForm1::cleanup()
 {
-    form.reset();
+    CloseWindow();
 }
 
 void TestTForm1::startUpBeforeShow()
@@ -180,19 +155,17 @@ void TestTForm1::startUpBeforeShow()
     QCOMPARE(fresh.size(), QSize(646, 451));
     QCOMPARE(fresh.pos(), QPoint(247, 163));
 
-    auto label = [&](int i) { return fresh.findChild<QLabel*>(QStringLiteral("LCh%1").arg(i))->text(); };
-    QCOMPARE(label(0), NoteNameRow);
-    QCOMPARE(label(1), BlankRow);
-    QCOMPARE(label(2), StartChordRow);
-    QCOMPARE(fresh.BarLength, 12);
-    QCOMPARE(fresh.LowNote, std::string("0"));
+    QCOMPARE(fixture::Row(fresh, 0)->text(), NoteNameRow);
+    QCOMPARE(fixture::Row(fresh, 1)->text(), BlankRow);
+    QCOMPARE(fixture::Row(fresh, 2)->text(), StartChordRow);
+    QCOMPARE(fresh.BarLength(), 12);
+    QCOMPARE(fresh.LowNote(), std::string("0"));
 
-    QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("ECh1"))->text(), QString());
-    QCOMPARE(fresh.findChild<QLineEdit*>(QStringLiteral("ECh2"))->text(), QStringLiteral("C7sus4"));
-    QCOMPARE(fresh.findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText(),
-             QStringLiteral("MemoForBar"));
+    QCOMPARE(fixture::Field(fresh, 1)->text(), QString());
+    QCOMPARE(fixture::Field(fresh, 2)->text(), QStringLiteral("C7sus4"));
+    QCOMPARE(fixture::Log(fresh)->toPlainText(), QStringLiteral("MemoForBar"));
 
-    auto* timer = fresh.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QTimer* timer = fixture::Timer(fresh);
     QCOMPARE(timer->interval(), 7000);
     QVERIFY(!timer->isActive());
     QCOMPARE(fresh.HintCounter(), 0);
@@ -420,6 +393,47 @@ void TestTForm1::settingTheSameTextRunsNothing()
     QTest::keyClick(Field(1), Qt::Key_Left);
     QTest::keyClick(Field(1), Qt::Key_F5);
     QCOMPARE(Field(1)->cursorPosition(), 2);
+}
+
+// Every change of the rows reaches a subscriber once, with the labels already showing it and the
+// state it reads already renewed: each evaluation with its field, each slider step with NoField.
+void TestTForm1::rowsChangedComesWithTheStateRenewed()
+{
+    struct Seen {
+        int field;
+        QString label;      // LCh1 as the subscriber finds it
+        QString row;        // Rows()[1] as the bar cuts it
+        std::string entry;  // what EntryOf(0) holds
+    };
+    QList<Seen> seen;
+    connect(form.get(), &TForm1::rowsChanged, this, [&](int field) {
+        const std::string row = tonvista::WindowRow(form->Rows()[1], form->LowNote(), form->BarLength());
+        seen.append({field, Row(1)->text(), QString::fromStdString(row), form->EntryOf(0).Text()});
+    });
+
+    // Five keys, and the "on" that turns into "/" as the "e" comes is one change more.
+    QTest::keyClicks(Field(1), QStringLiteral("c one"));
+    QCOMPARE(Field(1)->text(), QStringLiteral("C /E"));
+    QCOMPARE(seen.size(), 6);
+    for (const Seen& change : seen) {
+        QCOMPARE(change.field, 0);
+        QCOMPARE(change.label, change.row);
+    }
+    QCOMPARE(seen.last().entry, std::string("C/E"));
+    QCOMPARE(seen.last().label, QStringLiteral("m6|  |  |  |p1|  |  |m3|  |  |  |  |"));
+
+    seen.clear();
+    Slider(QStringLiteral("TrBar_LowNote"))->setValue(3);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].field, TForm1::NoField);
+    QCOMPARE(seen[0].label, QStringLiteral("  |  |  |m6|  |  |  |p1|  |  |m3|  |"));
+    QCOMPARE(seen[0].row, seen[0].label);
+
+    seen.clear();
+    Field(2)->setText(QStringLiteral("G7"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].field, 1);
+    QCOMPARE(form->EntryOf(1).Text(), std::string("G7"));
 }
 
 void TestTForm1::transposition_data()
@@ -720,7 +734,7 @@ void TestTForm1::lowNoteSlider()
     QSlider* slider = Slider(QStringLiteral("TrBar_LowNote"));
     slider->setValue(position == 0 ? 6 : 0);
     slider->setValue(position);
-    QCOMPARE(QString::fromStdString(form->LowNote), lowNote);
+    QCOMPARE(QString::fromStdString(form->LowNote()), lowNote);
     QCOMPARE(Row(0)->text(), noteRow);
     QCOMPARE(Row(2)->text(), secondRow);
     QCOMPARE(form->frameGeometry().width(), 646);  // the low note leaves the width alone
@@ -745,7 +759,7 @@ void TestTForm1::barLengthSlider()
     QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
     slider->setValue(position == 12 ? 11 : 12);
     slider->setValue(position);
-    QCOMPARE(form->BarLength, position);
+    QCOMPARE(form->BarLength(), position);
     QCOMPARE(form->frameGeometry().width(), width);
     QCOMPARE(form->frameGeometry().height(), 451);
     for (int i = 0; i < 3; ++i)
@@ -816,7 +830,7 @@ void TestTForm1::sliderMouseReportsStepsAndRelease()
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
     QCOMPARE(slider->value(), 2);
     QCOMPARE(reports.count(), 2);
-    QCOMPARE(QString::fromStdString(form->LowNote), QStringLiteral("A#"));
+    QCOMPARE(QString::fromStdString(form->LowNote()), QStringLiteral("A#"));
 
     // A drag reports each step it passes and its end.
     slider->setValue(0);
@@ -845,7 +859,7 @@ void TestTForm1::sliderMouseReportsStepsAndRelease()
     QCOMPARE(reports.count(), 3);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, at(12));
     QCOMPARE(reports.count(), 4);
-    QCOMPARE(QString::fromStdString(form->LowNote), QStringLiteral("C"));
+    QCOMPARE(QString::fromStdString(form->LowNote()), QStringLiteral("C"));
 }
 
 void TestTForm1::typingStopsAtTwenty()
@@ -937,12 +951,10 @@ void TestTForm1::missingCatalogue()
     QVERIFY(empty.isValid());
     if (folder)
         QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("Scale.txt")));
-    const QString here = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(empty.path()));
-    BoxCloser closer;
+    fixture::BoxCloser closer;
     closer.Arm();
-    auto window = std::make_unique<TForm1>();
-    QVERIFY(QDir::setCurrent(here));
+    const auto window = fixture::WindowStartedIn(empty.path());
+    QVERIFY(window);
 
     QVERIFY(closer.seen);
     QCOMPARE(closer.title, QStringLiteral("Tonvista"));
@@ -950,21 +962,21 @@ void TestTForm1::missingCatalogue()
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-    auto label = [&](int i) { return window->findChild<QLabel*>(QStringLiteral("LCh%1").arg(i))->text(); };
+    auto label = [&](int i) { return fixture::Row(*window, i)->text(); };
     QCOMPARE(label(0), NoteNameRow);
     QCOMPARE(label(1), BlankRow);
     QCOMPARE(label(2), QStringLiteral("p4|  |p5|  |  |m7|  |p1|  |  |  |  |"));  // the design's caption
 
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(Caption(window.get()), RootPrompt);
+    QCOMPARE(fixture::Caption(*window), RootPrompt);
 
-    auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    QLineEdit* edit = fixture::Field(*window, 1);
     edit->setText(QStringLiteral("DscDorian"));
-    QCOMPARE(Caption(window.get()), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), UndefinedScale);
     QCOMPARE(label(1), QString());
     edit->setText(QStringLiteral("Dsc"));
-    QCOMPARE(Caption(window.get()), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), UndefinedScale);
     QCOMPARE(label(1), ModeGuideRow);
 }
 

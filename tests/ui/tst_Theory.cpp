@@ -1,18 +1,18 @@
 // The theory keys driven as a person drives them: F2 and F4 pressed in the real fields, note lists
 // typed, the history log and the caption read back. Runs in the folder of the sample catalogue,
 // whose only scales are scDorian and scMixolydian.
-#include <memory>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/Translations.h"
+#include "tests/ui/WindowFixture.h"
+#include "text/Translations.h"
 #include "ui/Unit1.h"
 
-class TestTheory : public QObject {
+class TestTheory : public fixture::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -28,18 +28,13 @@ private slots:
     void chordsThatFitAScale();
     void noteListsAreTypedNamedAndMoved_data();
     void noteListsAreTypedNamedAndMoved();
+    void noteListIsNamedWhenItsTextChanges();
     void captionsInJapanese();
 
 private:
-    QLineEdit* Field(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("ECh%1").arg(n)); }
-    QLabel* Row(int n) const { return form->findChild<QLabel*>(QStringLiteral("LCh%1").arg(n)); }
-    QStringList Log() const
-    {
-        return form->findChild<QPlainTextEdit*>(QStringLiteral("MemoForBar"))->toPlainText().split(u'\n');
-    }
-    QString LastLogLine() const { return Log().last(); }
-    QString Caption() const { return form->windowTitle(); }
-    bool HintsRunning() const { return form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(); }
+    QStringList LogLines() const { return Log()->toPlainText().split(u'\n'); }
+    QString LastLogLine() const { return LogLines().last(); }
+    bool HintsRunning() const { return Timer()->isActive(); }
 
     // The text in field n, set as a paste would set it, and the focus there.
     void Enter(int n, const QString& text)
@@ -47,29 +42,22 @@ private:
         Field(n)->setFocus();
         Field(n)->setText(text);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 void TestTheory::initTestCase()
 {
-    qputenv("XDG_DATA_HOME", "/nonexistent");
-    qputenv("XDG_DATA_DIRS", "/nonexistent");
-    QVERIFY2(QFileInfo::exists(QStringLiteral("Scale.txt")),
-             "run in the folder that holds the sample Scale.txt");
+    fixture::UseTheSampleCatalogue();
 }
 
 void TestTheory::init()
 {
     InstallTranslations(QLocale(QLocale::English));
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(OpenWindow());
 }
 
 void TestTheory::cleanup()
 {
-    form.reset();
+    CloseWindow();
 }
 
 void TestTheory::otherNamesGoIntoTheLog_data()
@@ -233,29 +221,43 @@ void TestTheory::noteListsAreTypedNamedAndMoved()
         QCOMPARE(Row(1)->text(), row);
         const QString moved = Field(1)->text();
         QTest::keyClick(Field(1), Qt::Key_Return);
-        const QStringList log = Log();
+        const QStringList log = LogLines();
         QCOMPARE(log.mid(log.size() - 2), QStringList({moved, row}));
     }
+}
+
+// A note list is named with every change of its text, spaces included, and not again when the
+// sliders move the bar under it.
+void TestTheory::noteListIsNamedWhenItsTextChanges()
+{
+    const QString marker = QStringLiteral("Tonvista - marker");
+    Enter(1, QStringLiteral("C,E,G"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - These notes make C"));
+    form->ShowStatus(marker);
+    Slider(QStringLiteral("TrBar_LowNote"))->setValue(3);
+    Slider(QStringLiteral("TrBar_BarLength"))->setValue(20);
+    QCOMPARE(Caption(), marker);
+
+    Field(1)->setText(QStringLiteral("C, E,G"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - These notes make C"));
+    form->ShowStatus(marker);
+    Field(2)->setText(QStringLiteral("G7"));
+    QCOMPARE(Caption(), marker);
 }
 
 void TestTheory::captionsInJapanese()
 {
     InstallTranslations(QLocale(QLocale::Japanese));
-    TForm1 japanese;
-    japanese.show();
-    QVERIFY(QTest::qWaitForWindowActive(&japanese));
-    auto* first = japanese.findChild<QLineEdit*>(QStringLiteral("ECh1"));
-    auto* second = japanese.findChild<QLineEdit*>(QStringLiteral("ECh2"));
+    QVERIFY(OpenWindow());
 
-    first->setText(QStringLiteral("E,G#,B,D,F"));
-    QCOMPARE(japanese.windowTitle(), QStringLiteral("Tonvista - 構成音のコード名 : E7(b9)"));
-    QTest::keyClick(first, Qt::Key_F4);
-    QCOMPARE(second->text(), QStringLiteral("C7sus4"));
-    QCOMPARE(japanese.windowTitle(),
-             QStringLiteral("Tonvista - E,G#,B,D,F の構成音をすべて含むスケールはScale.txtにありません"));
-    first->setText(QStringLiteral("Am7"));
-    QTest::keyClick(first, Qt::Key_F4);
-    QCOMPARE(japanese.windowTitle(), QStringLiteral("Tonvista - スケール名 : scDorian  (合うスケール 1/1)"));
+    Field(1)->setText(QStringLiteral("E,G#,B,D,F"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - 構成音のコード名 : E7(b9)"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Field(2)->text(), QStringLiteral("C7sus4"));
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - E,G#,B,D,F の構成音をすべて含むスケールはScale.txtにありません"));
+    Field(1)->setText(QStringLiteral("Am7"));
+    QTest::keyClick(Field(1), Qt::Key_F4);
+    QCOMPARE(Caption(), QStringLiteral("Tonvista - スケール名 : scDorian  (合うスケール 1/1)"));
 }
 
 QTEST_MAIN(TestTheory)
