@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
@@ -152,22 +155,37 @@ bool CommandLine::Parse(const QStringList& arguments)
     return true;
 }
 
+// The line and its line break in one write, even to the unbuffered standard error.
 void WriteLine(std::FILE* stream, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
+}
+
+// Whether someone can see how rows and statuses follow each other: standard output and standard
+// error go to the same file or pipe, or both to terminals. Rows and statuses in different places
+// show no order, and neither does /dev/null, a device that keeps nothing.
+bool OutputsInterleave()
+{
+    const bool terminals = isatty(STDOUT_FILENO) && isatty(STDERR_FILENO);
+    struct stat out {}, err {};
+    if (terminals || fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
+        return terminals;
+    return out.st_dev == err.st_dev && out.st_ino == err.st_ino && !S_ISCHR(out.st_mode);
 }
 
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
 // as given; or, for --names, the entry's other names as F2 logs them ("C6 = Am7/C"). Status texts go
-// to standard error, in the user's language, so that a pipe gets rows or names only.
+// to standard error, in the user's language, so that a pipe gets rows or names only. Both are
+// buffered; only where their order can be seen does each status wait for the rows before it.
 class Printer {
 public:
     Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
-        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names)
+        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names),
+          keepOrder_(OutputsInterleave())
     {
         out_.reserve(BufferSize + 256);
+        err_.reserve(BufferSize + 256);
     }
     ~Printer() { Flush(); }
 
@@ -225,25 +243,38 @@ private:
             Flush();
     }
 
-    // Rows and statuses keep their order when both go to one terminal.
     void Status(const QString& text)
     {
-        Flush();
-        WriteLine(stderr, text);
+        const QByteArray bytes = text.toUtf8();
+        err_.append(bytes.constData(), std::size_t(bytes.size()));
+        err_ += '\n';
+        if (keepOrder_ || err_.size() >= BufferSize)
+            Flush();
     }
 
+    // The rows first, then the statuses: in this order nothing is ever shown before what led to it.
     void Flush()
     {
-        std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
-        out_.clear();
+        Write(out_, stdout);
+        Write(err_, stderr);
+    }
+
+    static void Write(std::string& text, std::FILE* stream)
+    {
+        if (text.empty())
+            return;
+        std::fwrite(text.data(), 1, text.size(), stream);
+        std::fflush(stream);
+        text.clear();
     }
 
     const ScaleCatalogue& catalogue_;
     std::string lowNote_;
     int length_;
     bool names_;
+    bool keepOrder_;
     std::string out_;
+    std::string err_;  // statuses not yet written
 };
 
 // Calls entry for every line of the stream, without its CR LF or LF. A line is kept to its first

@@ -2,6 +2,8 @@
 // the first play.
 #include "sound/Synthesizer.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +14,8 @@
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+
+#include "sound/PipeWireSoundOutput.h"
 
 namespace tonvista {
 namespace {
@@ -141,10 +145,20 @@ public:
 
     bool OpenOutput(const std::vector<std::string>& drivers, std::string& error) override
     {
-        if (driver_ != nullptr)
+        if (OutputOpen())
             return true;
         TakeLibraryMessage();
+        std::string pipeWireError;
         for (const std::string& name : drivers) {
+            // PipeWire is ours; the other drivers are FluidSynth's.
+            if (name == "pipewire") {
+                lastCallback_ = Clock::now().time_since_epoch().count();
+                switch (PipeWireSoundOutput::Open(&FluidSynthesizer::RenderInto, this, pipeWire_, pipeWireError)) {
+                case PipeWireSoundOutput::Outcome::Open: return true;
+                case PipeWireSoundOutput::Outcome::NotAnswering: error = pipeWireError; return false;
+                case PipeWireSoundOutput::Outcome::NotHere: continue;
+                }
+            }
             fluid_settings_setstr(settings_, "audio.driver", name.c_str());
             driver_ = new_fluid_audio_driver2(settings_, &FluidSynthesizer::Callback, this);
             if (driver_ != nullptr) {
@@ -155,6 +169,8 @@ public:
             }
         }
         error = TakeLibraryMessage();
+        if (error.empty())
+            error = pipeWireError;
         return false;
     }
 
@@ -163,13 +179,14 @@ public:
         if (driver_ != nullptr)
             delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
+        pipeWire_.reset();
     }
 
-    bool OutputOpen() const override { return driver_ != nullptr; }
+    bool OutputOpen() const override { return driver_ != nullptr || pipeWire_ != nullptr; }
 
     bool OutputStalled() const override
     {
-        return driver_ != nullptr &&
+        return OutputOpen() &&
                Clock::now() - Clock::time_point(Clock::duration(lastCallback_.load())) > StalledOutput;
     }
 
@@ -197,11 +214,20 @@ private:
         return FLUID_OK;
     }
 
+    // The PipeWire stream's real-time thread asks for the next samples.
+    static void RenderInto(void* data, int frames, float* left, float* right)
+    {
+        auto* self = static_cast<FluidSynthesizer*>(data);
+        self->lastCallback_ = Clock::now().time_since_epoch().count();
+        self->Render(frames, left, right);
+    }
+
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_sequencer_t* sequencer_ = nullptr;
     fluid_event_t* event_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
+    std::unique_ptr<PipeWireSoundOutput> pipeWire_;
     short synthDestination_ = -1;
     int sampleSet_ = -1;
 

@@ -24,8 +24,9 @@ public:
     struct Options {
         QString synthesizer;  // the synthesizer's library; empty: the installed or the built one
         QString sampleSet = QString::fromLatin1(tonvista::DefaultSampleSet);
-        // FluidSynth's drivers in the order tried: PulseAudio reaches PipeWire desktops as well.
-        QStringList drivers = {QStringLiteral("pulseaudio"), QStringLiteral("alsa")};
+        // The outputs in the order tried: a PipeWire stream of the synthesizer's own where PipeWire
+        // is the sound server, then FluidSynth's drivers for other desktops.
+        QStringList drivers = {QStringLiteral("pipewire"), QStringLiteral("pulseaudio"), QStringLiteral("alsa")};
         int openDeadlineMs = 3000;  // a server that accepts but never answers holds the driver 30 s
         int retryAfterMs = 5000;    // a failed output is tried again at a press no sooner than this
         int idleCloseMs = 20000;    // an open output costs a few per cent of a core while silent

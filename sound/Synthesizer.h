@@ -32,9 +32,10 @@ public:
     // output's own thread while Play() runs on another.
     virtual void Render(int frames, float* left, float* right) = 0;
 
-    // Opens the first of FluidSynth's drivers ("pulseaudio", "alsa") that works, rendering through
-    // Render(); false, with FluidSynth's last message in error, when none does. May block as long
-    // as a server that does not answer holds it.
+    // Opens the first of the outputs that works, rendering through Render(): "pipewire", a stream of
+    // its own where PipeWire is the sound server, or one of FluidSynth's drivers ("pulseaudio",
+    // "alsa"); false, with the last message in error, when none does. May block as long as a server
+    // that does not answer holds it.
     virtual bool OpenOutput(const std::vector<std::string>& drivers, std::string& error) = 0;
     virtual void CloseOutput() = 0;
     virtual bool OutputOpen() const = 0;

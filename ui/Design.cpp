@@ -13,11 +13,15 @@ namespace {
 constexpr int TypingLimit = 20;
 
 // The rows need a fixed pitch so that the cells of the three rows line up. The free IPA fonts share
-// the metrics of the Japanese system fonts that the design asks for.
+// the metrics of the Japanese system fonts that the design asks for, and the package depends on
+// them: they come first, so that the look-up finds its face at once instead of failing on a family
+// that is not installed and falling through. The design's own families stay behind them. IPAGothic
+// has no bold face; its emboldened outlines are what the rows have always shown, and Noto's real
+// bold would both look different and take longer to load from its large collection.
 QFont FixedFont(int pixels, bool bold = false)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"),
+    font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ ゴシック"),
                       QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -29,7 +33,7 @@ QFont FixedFont(int pixels, bool bold = false)
 QFont ProportionalFont(int pixels)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("ＭＳ Ｐゴシック"),
                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);

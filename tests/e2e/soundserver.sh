@@ -19,7 +19,7 @@ has_null_sink() { sinks | grep -q auto_null; }
 # sound_start: starts the private server in $x_tmp (the program's XDG_RUNTIME_DIR, see app_start).
 sound_start() {
     local tool
-    for tool in dbus-daemon pipewire wireplumber pipewire-pulse pactl parec; do
+    for tool in dbus-daemon pipewire wireplumber pipewire-pulse pactl parec pw-dump; do
         command -v "$tool" >/dev/null || fail "$tool is not installed (make deps installs it)"
     done
     chmod 700 "$x_tmp"
@@ -41,6 +41,14 @@ sound_start() {
     pipewire-pulse >"$x_tmp/pipewire-pulse.log" 2>&1 &
     sound_pids+=($!)
     wait_until 10 has_null_sink || fail "no auto_null sink: $(sinks; cat "$x_tmp"/pipewire*.log "$x_tmp/wireplumber.log")"
+}
+
+# pipewire_stream NAME: a stream of PipeWire's own protocol named NAME plays, not one of its
+# PulseAudio server's clients.
+pipewire_stream() {
+    local objects
+    objects=$(pw-dump 2>/dev/null | tr -d ' ') || return 1
+    [[ $objects == *"\"node.name\":\"$1\""* ]]
 }
 
 # record FILE: records the sink's monitor, 48 kHz mono float, into FILE until record_stop.

@@ -67,7 +67,8 @@ void TestSound::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    // Nothing of a desktop's sound server is reachable from here.
+    // Nothing of a desktop's sound server is reachable from here, neither PipeWire nor PulseAudio.
+    qputenv("PIPEWIRE_REMOTE", dir_->filePath(QStringLiteral("no-pipewire")).toUtf8());
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir_->filePath(QStringLiteral("no-server")).toUtf8());
 }
 
@@ -186,31 +187,38 @@ void TestSound::failure_data()
     QTest::addColumn<QString>("synthesizer");  // the synthesizer's library, in the test's folder unless
                                                // absolute; empty: the built one
     QTest::addColumn<QString>("sampleSet");  // empty: the default one
-    QTest::addColumn<bool>("silentServer");  // a server that takes the connection and never answers
+    // A server that takes the connection and never answers: "pulse", "pipewire" or none.
+    QTest::addColumn<QString>("silentServer");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("no server") << QString() << QString() << false << "Tonvista - Can't play: no sound server";
-    QTest::newRow("no synthesizer") << "missing/libtonvista_synth.so" << QString() << false
+    QTest::newRow("no server") << QString() << QString() << QString() << "Tonvista - Can't play: no sound server";
+    QTest::newRow("no synthesizer") << "missing/libtonvista_synth.so" << QString() << QString()
                                     << "Tonvista - Can't play: the synthesizer cannot be loaded";
-    QTest::newRow("a library that is no synthesizer") << NOT_A_SYNTHESIZER << QString() << false
+    QTest::newRow("a library that is no synthesizer") << NOT_A_SYNTHESIZER << QString() << QString()
                                                       << "Tonvista - Can't play: the synthesizer cannot be loaded";
-    QTest::newRow("no sample set") << QString() << "missing.sf2" << false << "Tonvista - Can't play: the sample set ";
-    QTest::newRow("server that never answers") << QString() << QString() << true
+    QTest::newRow("no sample set") << QString() << "missing.sf2" << QString()
+                                   << "Tonvista - Can't play: the sample set ";
+    QTest::newRow("server that never answers") << QString() << QString() << "pulse"
                                                << "Tonvista - Can't play: the sound server does not answer";
+    QTest::newRow("PipeWire that never answers") << QString() << QString() << "pipewire"
+                                                 << "Tonvista - Can't play: the sound server does not answer";
 }
 
 void TestSound::failure()
 {
     QFETCH(QString, synthesizer);
     QFETCH(QString, sampleSet);
-    QFETCH(bool, silentServer);
+    QFETCH(QString, silentServer);
     QFETCH(QString, caption);
 
     QLocalServer server;
-    if (silentServer) {
+    if (!silentServer.isEmpty()) {
         const QString path = dir_->filePath(QStringLiteral("silent"));
         QVERIFY(server.listen(path));
-        qputenv("PULSE_SERVER", QByteArray("unix:") + path.toUtf8());
+        if (silentServer == u"pulse")
+            qputenv("PULSE_SERVER", QByteArray("unix:") + path.toUtf8());
+        else
+            qputenv("PIPEWIRE_REMOTE", path.toUtf8());
     }
     Sound::Options options;
     if (!synthesizer.isEmpty())
