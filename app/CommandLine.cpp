@@ -10,9 +10,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "ui/CatalogueSearch.h"
+#include "ui/ReadingTexts.h"
 #include "ui/StatusTexts.h"
 #include "ui/Translations.h"
 
@@ -165,7 +168,7 @@ public:
 
     void Entry(std::string_view entry)
     {
-        if (!StartsWithNoteLetter(entry)) {
+        if (!StartsWithNoteLetter(PlainEntryText(entry))) {
             Line(BlankRow, entry);
             Status(StatusTexts::FirstCharacterError());
             return;
@@ -174,6 +177,9 @@ public:
         Line(evaluation.row, entry);
         for (const ScaleStatus& status : evaluation.statuses)
             Status(StatusTexts::Scale(catalogue_, status));
+        // How a lead-sheet spelling or a convention was read, as the window's caption says it.
+        if (const ChordReading reading = ReadChordText(entry); reading.said)
+            Status(ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading));
     }
 
 private:

@@ -3,9 +3,11 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ChartSpelling.h"
 #include "engine/ChordParser.h"
+#include "engine/ChordReading.h"
 #include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
 #include "tests/engine/LeadSheetSpellings.h"
@@ -150,6 +152,60 @@ TEST(PlainEntryText, ReplacesFullWidthFormsAndMusicSigns) {
 TEST(TransposeText, MovesAUnicodeRootAsItsPlainForm) {
     EXPECT_EQ(TransposeText("B\u266D7", +1), "B7");
     EXPECT_EQ(TransposeText("\uFF23\uFF4D\uFF17", -1), "Bm7");
+}
+
+}  // namespace
+}  // namespace tonvista
+
+namespace tonvista {
+namespace {
+
+struct ReadingCase {
+    const char* entry;
+    const char* readAs;
+    std::vector<std::string> notes;
+    ChordReading::Convention convention = ChordReading::Convention::None;
+    std::string otherReading = "";
+};
+
+TEST(ReadChordText, SaysHowASpellingOrAConventionWasRead) {
+    using enum ChordReading::Convention;
+    const ReadingCase cases[] = {
+        {"Cmaj7",      "CM7",     {"C", "E", "G", "B"}},
+        {"cmaj7",      "CM7",     {"C", "E", "G", "B"}},
+        {"Bbmaj7",     "BbM7",    {"Bb", "D", "F", "A"}},
+        {"F\u266Fm7",  "F#m7",    {"F#", "A", "C#", "E"}},
+        {"C\u00F8",    "Cm7(b5)", {"C", "Eb", "Gb", "Bb"}},
+        {"C+7",        "C7(#5)",  {"C", "E", "G#", "Bb"}},
+        {"Cmaj7/E",    "CM7/E",   {"E", "C", "G", "B"}},
+        {"D/G7sus",    "D/G7sus4", {"G", "C", "D", "F", "F#", "A"}},
+        {"C6/9",       "C69",     {"C", "E", "G", "A", "D"}},
+        {"C9",         "C(9)",    {"C", "E", "G", "D"}, LoneTension, "C7(9)"},
+        {"Cm11",       "Cm(11)",  {"C", "Eb", "G", "F"}, LoneTension, "Cm7(11)"},
+        {"Cdim",       "Cdim7",   {"C", "Eb", "Gb", "A"}, BareDim, "Cm(b5)"},
+        {"Cmin9",      "Cm(9)",   {"C", "Eb", "G", "D"}, LoneTension, "Cm7(9)"},
+    };
+    for (const ReadingCase& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const ChordReading reading = ReadChordText(c.entry);
+        EXPECT_TRUE(reading.said);
+        EXPECT_EQ(reading.readAs, c.readAs);
+        EXPECT_EQ(reading.notes, c.notes);
+        EXPECT_EQ(reading.convention, c.convention);
+        EXPECT_EQ(reading.otherReading, c.otherReading);
+    }
+    EXPECT_EQ(ReadChordText("C9").tension, 9);
+    EXPECT_TRUE(ReadChordText("C9").dominant);
+    EXPECT_FALSE(ReadChordText("Cm9").dominant);
+    EXPECT_EQ(ReadChordText("C13").tension, 13);
+}
+
+TEST(ReadChordText, HasNothingToSayAboutALiteralReading) {
+    for (const char* entry : {"Dm7", "G7", "CM7", "C7(9)", "Cadd9", "C(9)", "Cdim7", "C on E", "DscDorian",
+                              "C,E,G", "H7", "", "Cm7b5", "C7sus4", "Caug"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_FALSE(ReadChordText(entry).said);
+    }
 }
 
 }  // namespace
