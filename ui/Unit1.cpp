@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/Pitches.h"
@@ -16,6 +18,7 @@
 #include "ui/EngineText.h"
 #include "ui/EntryField.h"
 #include "ui/Hints.h"
+#include "ui/ReadingTexts.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
@@ -302,7 +305,7 @@ void TForm1::EvaluateField(int field)
 {
     IntervalRow& row = Rows[field + 1];
     const std::string text = S(fields_[field]->text());
-    if (StartsWithNoteLetter(text)) {
+    if (StartsWithNoteLetter(PlainEntryText(text))) {
         UnwordedEvaluation evaluation = EvaluateChordTextUnworded(Catalogue, text);
         row = std::move(evaluation.row);
         for (const ScaleStatus& status : evaluation.statuses) {
@@ -313,7 +316,32 @@ void TForm1::EvaluateField(int field)
         ShowStatus(StatusTexts::FirstCharacterError());
         row = BlankRow;
     }
+    ShowReading(field, text);
     RangeChange();
+}
+
+// A lead-sheet spelling or a convention of this program is said in the caption while the field
+// holds its entry, and in the field's description; once the entry reads plainly again, the caption
+// it stood in front of comes back, unless another has taken its place meanwhile.
+void TForm1::ShowReading(int field, const std::string& text)
+{
+    const QString caption = ReadingTexts::Caption(fields_[field]->text(), ReadChordText(text));
+    if (fields_[field]->accessibleDescription() != caption)
+        fields_[field]->setAccessibleDescription(caption);
+    QString& shown = readingCaptions_[field];
+    if (!caption.isEmpty()) {
+        if (readingCaptions_[0].isEmpty() && readingCaptions_[1].isEmpty()) {
+            captionBeforeReading_ = windowTitle();
+            hintsBeforeReading_ = Timer1->isActive();
+        }
+        ShowStatus(caption);
+        StopHints();
+    } else if (!shown.isEmpty() && windowTitle() == shown) {
+        ShowStatus(captionBeforeReading_);
+        if (hintsBeforeReading_)
+            StartHints();
+    }
+    shown = caption;
 }
 
 void TForm1::ECh1Change(QObject* sender)

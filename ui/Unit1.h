@@ -113,6 +113,7 @@ private:
     void ActiveControlChanged(QWidget* left, QWidget* entered);
     int FieldIndex(const QObject* sender) const;
     void EvaluateField(int field);
+    void ShowReading(int field, const std::string& text);
     void FieldKeyDown(int field, int key);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
@@ -135,4 +136,9 @@ private:
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
+    // How each field's entry was read, while the caption says it ("" for a plain reading), and the
+    // caption and hint rotation it stands in front of.
+    std::array<QString, 2> readingCaptions_;
+    QString captionBeforeReading_;
+    bool hintsBeforeReading_ = false;
 };
