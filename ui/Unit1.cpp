@@ -149,6 +149,11 @@ void TForm1::ConnectEvents()
     connect(fields_[1], &EntryField::keyDown, this, &TForm1::ECh2KeyDown);
     connect(fields_[0], &EntryField::keyPress, this, &TForm1::ECh1KeyPress);
     connect(fields_[1], &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
+    for (EntryField* field : fields_)
+        connect(field, &EntryField::textCut, this, [this](int kept) {
+            ShowStatus(ReadingTexts::Cut(kept));
+            StopHints();
+        });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
