@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/Entry.h"
+
 namespace tonvista {
 namespace {
 
@@ -150,6 +152,14 @@ std::string_view PlainTextOfUnicode(std::string_view text, TextScratch& scratch)
         if (!replaced) out[length++] = text[i++];
     }
     return changed ? std::string_view(out, length) : text;
+}
+
+std::string_view EntryTextOf(std::string_view text, TextScratch& plainRoom, TextScratch& spaceRoom) {
+    const std::string_view plain = PlainText(text, plainRoom);
+    if (plain.data() == text.data()) return WithoutSpaces(text, spaceRoom);
+    const std::string_view written = WithoutSpaces(text, spaceRoom);
+    if (SplitEntry(written).scale) return written;
+    return WithoutSpaces(plain, spaceRoom);
 }
 
 std::size_t BassSlash(std::string_view suffix) {

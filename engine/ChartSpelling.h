@@ -56,6 +56,10 @@ inline std::string_view PlainText(std::string_view text, TextScratch& scratch) {
     return HasByteAbove127(text) ? PlainTextOfUnicode(text, scratch) : text;
 }
 
+// The text of an entry as the splitter takes it: in its plain forms and without spaces, but for a
+// scale's key, which is looked up in the catalogue as it was written ("DscB♭Blues" is no "DscBbBlues").
+std::string_view EntryTextOf(std::string_view text, TextScratch& plainRoom, TextScratch& spaceRoom);
+
 // Room for a rewritten quality: a spelling may grow to six characters for each it is written in
 // ("o" becomes "m(b5)"), and an entry's quality is rarely longer than 40.
 using QualityScratch = Scratch<256>;

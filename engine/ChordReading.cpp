@@ -93,7 +93,7 @@ Convention ConventionOf(std::string_view q) {
 
 ChordReading ReadChordText(std::string_view text) {
     detail::TextScratch plainRoom, spaceRoom, writtenRoom;
-    const std::string_view entry = detail::WithoutSpaces(detail::PlainText(text, plainRoom), spaceRoom);
+    const std::string_view entry = detail::EntryTextOf(text, plainRoom, spaceRoom);
     const bool plainChanged = detail::WithoutSpaces(text, writtenRoom) != entry;
     ChordReading reading;
     if (!StartsWithNoteLetter(entry)) return reading;

@@ -80,7 +80,7 @@ template <class Statuses>
 template <class Statuses>
 Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses) {
     TextScratch plain, scratch;
-    const Entry entry = SplitEntry(WithoutSpaces(detail::PlainText(text, plain), scratch));
+    const Entry entry = SplitEntry(detail::EntryTextOf(text, plain, scratch));
     Row result = EvaluatePart(catalogue, entry, statuses);
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.

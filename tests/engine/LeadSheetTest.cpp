@@ -149,6 +149,15 @@ TEST(PlainEntryText, ReplacesFullWidthFormsAndMusicSigns) {
     EXPECT_EQ(PlainEntryText("Dm7"), "Dm7");
 }
 
+// A scale's key is looked up as it was written: the catalogue may name a scale with any character.
+TEST(LeadSheetSpellings, LeaveAScalesKeyAsWritten) {
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(
+        ">sample\nscB\u266DBlues\np1|  |  |m3|  |p4|tt|p5|  |  |m7|  |\n");
+    const Evaluation found = EvaluateChordText(catalogue, "Csc B\u266DBlues");
+    EXPECT_EQ(found.row, "p1|  |  |m3|  |p4|tt|p5|  |  |m7|  |");
+    EXPECT_FALSE(ReadChordText("Csc B\u266DBlues").said);
+}
+
 TEST(TransposeText, MovesAUnicodeRootAsItsPlainForm) {
     EXPECT_EQ(TransposeText("B\u266D7", +1), "B7");
     EXPECT_EQ(TransposeText("\uFF23\uFF4D\uFF17", -1), "Bm7");
