@@ -4,7 +4,6 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QValidator>
 
 namespace {
@@ -86,8 +85,9 @@ public:
             ++end;
         QString added = input.mid(start, input.size() - start - end);
         bool changed = false;
-        if (const qsizetype lineEnd = added.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); lineEnd >= 0) {
-            added.truncate(lineEnd);
+        const auto lineEnd = std::find_if(added.cbegin(), added.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        if (lineEnd != added.cend()) {
+            added.truncate(lineEnd - added.cbegin());
             changed = true;
         }
         const qsizetype limit = std::max(field_->typingLimit_, before);
