@@ -14,12 +14,15 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 #include "engine/Theory.h"
 #include "text/CatalogueSearch.h"
+#include "text/ReadingTexts.h"
 #include "text/StatusTexts.h"
 #include "text/Translations.h"
 
@@ -204,10 +207,15 @@ public:
             NamesLine(entry, OtherNames(catalogue_, entry));
         else
             NamesLine(entry, {});
-        if (!evaluation.error.isEmpty())
+        if (!evaluation.error.isEmpty()) {
             Status(evaluation.error);
+            return;
+        }
         for (const QString& status : evaluation.statuses)
             Status(status);
+        // How a lead-sheet spelling or a convention was read, as the window's caption says it.
+        if (const ChordReading reading = ReadChordText(entry); reading.said)
+            Status(ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ChartSpelling.h"
 #include "engine/IndexedText.h"
 #include "engine/Row.h"
 
@@ -39,7 +40,11 @@ constexpr Tension kTensions[] = {
 
 namespace detail {
 
-Row ParseSuffix(std::string_view quality) {
+Row ParseSuffix(std::string_view written) {
+    // Lead-sheet spellings first become the forms the rules below read: "maj7" is "M7", "°" is
+    // "m(b5)", "7sus" is "7sus4".
+    QualityScratch chart;
+    const std::string_view quality = ChartQualityOf(written, chart);
     IndexedText s(quality);
     Intervals chord = {p1};
 
@@ -47,13 +52,16 @@ Row ParseSuffix(std::string_view quality) {
     s.ReplaceAll("-", 'b');
     s.ReplaceAll("+", '#');
 
-    // Third. Only the first character decides minor: "maj7" begins with "m" and is a minor chord, and
-    // "msus4" stays minor. An empty quality is the major triad.
+    // Third. Only the first character decides minor: "msus4" stays minor. "sus2" puts the second in
+    // place of the third, and a lone "5" is the power chord, root and fifth. An empty quality is the
+    // major triad.
     if (s.Front() == 'm')
         chord.Add(m3);
     else if (s.Contains("sus4"))
         chord.Add(p4);
-    else
+    else if (s.Contains("sus2"))
+        chord.Add(M2);
+    else if (quality != "5")
         chord.Add(M3);
 
     // Fifth: "7#5b5" sounds both altered fifths and no perfect one.
@@ -79,13 +87,15 @@ Row ParseSuffix(std::string_view quality) {
         s.ReplaceAll("#n", "#");
         s.ReplaceAll("bn", "b");
 
-        // Tensions only add: "7(#9)" keeps its major third beside the m3 of the sharp ninth.
+        // Tensions only add, and a lone "9", "11" or "13" adds its tension without a seventh: this
+        // program's convention, said aloud in the caption. "7(#9)" keeps its major third beside the m3 of the sharp ninth.
 #pragma GCC unroll 16  // each test then folds to its few instructions
         for (const auto& [mark, label] : kTensions)
             if (s.Contains(mark)) chord.Add(label);
     }
 
-    // "dim" and "aug" stand for whole chords and drop whatever was read so far; a text with both is aug.
+    // "dim" and "aug" stand for whole chords. A bare "dim" is the diminished seventh chord: this
+    // program's convention, said aloud in the caption. and drop whatever was read so far; a text with both is aug.
     if (s.Contains("dim")) chord = Dim7;
     if (s.Contains("aug")) chord = Aug;
 
@@ -100,9 +110,10 @@ Row ParseSuffix(std::string_view quality) {
 
 }  // namespace detail
 
-// The bass after a slash is the evaluation's business: the parser reads the quality before it.
+// The bass after a slash is the evaluation's business: the parser reads the quality before it. The
+// "/" of "6/9" is no bass.
 IntervalRow ParseChordSuffix(std::string_view suffix) {
-    return detail::ParseSuffix(suffix.substr(0, detail::Find(suffix, '/'))).ToString();
+    return detail::ParseSuffix(suffix.substr(0, detail::BassSlash(suffix))).ToString();
 }
 
 }  // namespace tonvista

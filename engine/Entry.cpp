@@ -1,5 +1,6 @@
 #include "engine/Entry.h"
 
+#include "engine/ChartSpelling.h"
 #include "engine/NoteList.h"
 #include "engine/Spelling.h"
 #include "engine/Text.h"
@@ -27,11 +28,11 @@ struct Separator {
 
 // Where the quality ends and the bass begins. "on" means what "/" means wherever a chord has one:
 // typing turns it into "/" anyway, and a pasted "AbmonG7" then reads as "Abm/G7". A scale's key may
-// hold "on" ("scIonian"), so only "/" ends it.
+// hold "on" ("scIonian"), so only "/" ends it. The "/" of "6/9" is no bass.
 Separator SeparatorOf(std::string_view suffix, bool scale) {
     if (scale) return {Find(suffix, '/'), 1};
     for (std::size_t i = 0; i < suffix.size(); ++i) {
-        if (suffix[i] == '/') return {i, 1};
+        if (suffix[i] == '/' && !detail::IsSixNineSlash(suffix, i)) return {i, 1};
         if (suffix[i] == 'o' && At(suffix, i + 1) == 'n') return {i, 2};
     }
     return {};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ChartSpelling.h"
 #include "engine/Entry.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
@@ -78,8 +79,8 @@ template <class Statuses>
 
 template <class Statuses>
 Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses) {
-    TextScratch scratch;
-    const Entry entry = SplitEntry(WithoutSpaces(text, scratch));
+    TextScratch plain, scratch;
+    const Entry entry = SplitEntry(detail::EntryTextOf(text, plain, scratch));
     Row result = EvaluatePart(catalogue, entry, statuses);
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.
@@ -112,8 +113,9 @@ IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
 
 IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
                                   std::string_view suffix, std::vector<std::string>& statuses) {
-    TextScratch rootScratch, suffixScratch;
-    const Entry entry = SplitSuffix(WithoutSpaces(root, rootScratch), WithoutSpaces(suffix, suffixScratch));
+    TextScratch rootPlain, suffixPlain, rootScratch, suffixScratch;
+    const Entry entry = SplitSuffix(WithoutSpaces(detail::PlainText(root, rootPlain), rootScratch),
+                                    WithoutSpaces(detail::PlainText(suffix, suffixPlain), suffixScratch));
     return EvaluatePart(catalogue, entry, statuses).ToString();
 }
 

@@ -39,7 +39,7 @@ private:
 
 // The characters whose positions the working text keeps: those of every text the parser looks
 // for or replaces, and the "o" of "omit".
-inline constexpr std::string_view kIndexed = "-+#bn13579M6su4agdimoO";
+inline constexpr std::string_view kIndexed = "-+#bn13579M6su42agdimoO";
 inline constexpr std::size_t kSlots = kIndexed.size() + 1;  // slot 0 collects every other character
 
 // Each byte's slot: its place in kIndexed plus one, or 0.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ChartSpelling.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
@@ -45,8 +46,8 @@ std::string ShiftRoot(std::string_view root, int step) {
 
 std::string TransposeText(std::string_view text, int step) {
     if (step == 0) return std::string(text);
-    detail::TextScratch scratch;
-    const std::string_view entry = detail::WithoutSpaces(text, scratch);
+    detail::TextScratch plain, scratch;
+    const std::string_view entry = detail::WithoutSpaces(detail::PlainText(text, plain), scratch);
     // A note list moves as a whole.
     if (detail::MayBeNoteList(entry) && detail::ReadNoteList(entry)) return TransposeNoteList(entry, step);
     const auto [root, rest] = SplitRoot(entry);

@@ -61,7 +61,7 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
 WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::string_view text)
 {
     WordedEvaluation worded;
-    if (!tonvista::StartsWithNoteLetter(text)) {
+    if (!tonvista::StartsWithNoteLetter(tonvista::PlainEntryText(text))) {
         worded.row = tonvista::BlankRow;
         worded.error = StatusTexts::FirstCharacterError();
         return worded;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int TypingLimit = 20;
+constexpr int TypingLimit = 40;  // room for "CmM7(b5,#9,b13)omit1/C" and a lower chord
 
 // The rows need a fixed pitch so that the cells of the three rows line up. The free IPA fonts share
 // the metrics of the Japanese system fonts that the design asks for, and the package depends on

@@ -64,37 +64,78 @@ void ForEachCharacter(const QString& text, Each each)
 }  // namespace
 
 // Qt's own maximum length would cut the texts that the window sets; this refuses only what the user
-// adds past the limit, and leaves setText() alone.
+// adds past the limit, and leaves setText() alone. What one edit adds is the stretch between the
+// start and the end that the text keeps: a typed key past the limit is refused, a longer paste keeps
+// its first characters up to the limit, and of a text of several lines only the first line.
 class TypingLimit final : public QValidator {
 public:
     explicit TypingLimit(EntryField* field) : QValidator(field), field_(field) {}
-
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& caret) const override
     {
         const int before = field_->lengthBeforeTyping_;
         if (before < 0)
             return Acceptable;
-        return input.size() <= std::max(field_->typingLimit_, before) ? Acceptable : Invalid;
+        const QString& old = field_->textBeforeTyping_;
+        qsizetype start = 0;
+        while (start < old.size() && start < input.size() && old[start] == input[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < old.size() - start && end < input.size() - start &&
+               old[old.size() - 1 - end] == input[input.size() - 1 - end])
+            ++end;
+        QString added = input.mid(start, input.size() - start - end);
+        bool changed = false;
+        const auto lineEnd = std::find_if(added.cbegin(), added.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        if (lineEnd != added.cend()) {
+            added.truncate(lineEnd - added.cbegin());
+            changed = true;
+        }
+        const qsizetype limit = std::max(field_->typingLimit_, before);
+        if (start + end + added.size() > limit) {
+            if (added.size() <= 1)
+                return Invalid;  // a key typed past the limit
+            field_->cut_ = true;
+            if (start + end >= limit)
+                return Invalid;
+            added.truncate(limit - start - end);
+            changed = true;
+        }
+        if (changed) {
+            input = old.left(start) + added + old.right(end);
+            caret = int(start + added.size());
+        }
+        return Acceptable;
     }
 
 private:
     EntryField* field_;
 };
 
-// Marks a stretch of the user's own editing, remembering the length the text had before it.
+// Marks a stretch of the user's own editing, remembering the text it had before; the outermost one
+// reports a cut once the edit is done.
 class EntryField::Typing {
 public:
-    explicit Typing(EntryField* field) : field_(field), saved_(field->lengthBeforeTyping_)
+    explicit Typing(EntryField* field) : field_(field), saved_(field->lengthBeforeTyping_), savedText_(field->textBeforeTyping_)
     {
         field_->lengthBeforeTyping_ = int(field_->text().size());
+        field_->textBeforeTyping_ = field_->text();
     }
-    ~Typing() { field_->lengthBeforeTyping_ = saved_; }
+    ~Typing()
+    {
+        field_->lengthBeforeTyping_ = saved_;
+        field_->textBeforeTyping_ = savedText_;
+        if (saved_ < 0 && field_->cut_) {
+            field_->cut_ = false;
+            emit field_->textCut(std::max(field_->typingLimit_, int(field_->text().size())));
+        }
+    }
     Typing(const Typing&) = delete;
     Typing& operator=(const Typing&) = delete;
 
 private:
     EntryField* field_;
     int saved_;
+    QString savedText_;
 };
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent)

@@ -1,5 +1,6 @@
 // A single-line edit field that lets the window see each key code and each typed character before the
-// field handles it, and that stops typing at a length which texts set by the program may exceed.
+// field handles it, and that stops typing at a length which texts set by the program may exceed. A
+// longer paste keeps what fits of its first line.
 #pragma once
 
 #include <QLineEdit>
@@ -52,6 +53,10 @@ signals:
     // it is inserted; a handler may replace it. Return, Enter and Delete carry no character here.
     void keyPress(QChar& key);
 
+    // A paste, drop or input-method text did not fit: the field kept its first kept characters (and
+    // of several lines only the first), after the text had changed.
+    void textCut(int kept);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -67,4 +72,6 @@ private:
 
     int typingLimit_ = 32767;
     int lengthBeforeTyping_ = -1;  // the text's length when the user began the edit; -1 outside one
+    QString textBeforeTyping_;     // and the text itself
+    bool cut_ = false;             // the edit was cut to fit
 };

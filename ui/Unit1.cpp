@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/Typing.h"
@@ -21,6 +23,7 @@
 #include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
+#include "text/ReadingTexts.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
@@ -132,6 +135,11 @@ void TForm1::ConnectEvents()
     connect(fields_[1], &EntryField::keyDown, this, &TForm1::ECh2KeyDown);
     connect(fields_[0], &EntryField::keyPress, this, &TForm1::ECh1KeyPress);
     connect(fields_[1], &EntryField::keyPress, this, &TForm1::ECh2KeyPress);
+    for (EntryField* field : fields_)
+        connect(field, &EntryField::textCut, this, [this](int kept) {
+            ShowStatus(ReadingTexts::Cut(kept));
+            StopHints();
+        });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
@@ -294,7 +302,32 @@ void TForm1::EvaluateField(int field)
         ShowStatus(status);
         StopHints();
     }
+    ShowReading(field, text);
     ShowRows(field);
+}
+
+// A lead-sheet spelling or a convention of this program is said in the caption while the field
+// holds its entry, and in the field's description; once the entry reads plainly again, the caption
+// it stood in front of comes back, unless another has taken its place meanwhile.
+void TForm1::ShowReading(int field, const std::string& text)
+{
+    const QString caption = ReadingTexts::Caption(fields_[field]->text(), ReadChordText(text));
+    if (fields_[field]->accessibleDescription() != caption)
+        fields_[field]->setAccessibleDescription(caption);
+    QString& shown = readingCaptions_[field];
+    if (!caption.isEmpty()) {
+        if (readingCaptions_[0].isEmpty() && readingCaptions_[1].isEmpty()) {
+            captionBeforeReading_ = windowTitle();
+            hintsBeforeReading_ = Timer1->isActive();
+        }
+        ShowStatus(caption);
+        StopHints();
+    } else if (!shown.isEmpty() && windowTitle() == shown) {
+        ShowStatus(captionBeforeReading_);
+        if (hintsBeforeReading_)
+            StartHints();
+    }
+    shown = caption;
 }
 
 void TForm1::ECh1Change(QObject* sender)

@@ -132,6 +132,7 @@ private:
     int FieldIndex(const QObject* sender) const;
     void EvaluateField(int field);
     void ShowRows(int field);
+    void ShowReading(int field, const std::string& text);
     void FieldKeyDown(int field, int key);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
@@ -159,4 +160,9 @@ private:
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
+    // How each field's entry was read, while the caption says it ("" for a plain reading), and the
+    // caption and hint rotation it stands in front of.
+    std::array<QString, 2> readingCaptions_;
+    QString captionBeforeReading_;
+    bool hintsBeforeReading_ = false;
 };

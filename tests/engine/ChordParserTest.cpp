@@ -6,13 +6,16 @@
 #include <string>
 
 #include "engine/IndexedText.h"
+#include "tests/engine/LeadSheetSpellings.h"
 
 namespace tonvista {
 namespace {
 
 struct SuffixCase { const char* suffix; const char* row; };
 
-// Root-relative rows: cell 0 is the root.
+// Root-relative rows: cell 0 is the root. They were recorded before the parser knew the spellings of
+// lead sheets; the texts that hold one (tests/engine/LeadSheetSpellings.h) read otherwise now, as
+// tests/engine/LeadSheetTest.cpp sets out, and every other text still reads its row here.
 constexpr SuffixCase kSuffixCases[] = {
     // triads and what matches nothing
     {"",             "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
@@ -24,7 +27,7 @@ constexpr SuffixCase kSuffixCases[] = {
     // sevenths and sixths
     {"7",            "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
     {"M7",           "p1|  |  |  |M3|  |  |p5|  |  |  |M7|"},
-    {"maj7",         "p1|  |  |m3|  |  |  |p5|  |  |m7|  |"},   // "m" first: minor on purpose
+    {"maj7",         "p1|  |  |m3|  |  |  |p5|  |  |m7|  |"},   // read letter by letter: now M7
     {"mM7",          "p1|  |  |m3|  |  |  |p5|  |  |  |M7|"},
     {"m7b5",         "p1|  |  |m3|  |  |tt|  |  |  |m7|  |"},
     {"6",            "p1|  |  |  |M3|  |  |p5|  |M6|  |  |"},
@@ -51,13 +54,13 @@ constexpr SuffixCase kSuffixCases[] = {
     {"-7",           "p1|  |  |m3|  |  |  |p5|  |  |m7|  |"},
     {"-",            "p1|  |  |m3|  |  |  |p5|  |  |  |  |"},
     {"7+5",          "p1|  |  |  |M3|  |  |  |m6|  |m7|  |"},
-    {"+",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
+    {"+",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},   // now the augmented triad
     {"7#5b5",        "p1|  |  |  |M3|  |tt|  |m6|  |m7|  |"},
     // whole-chord words replace what was read
     {"dim",          "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"},
     {"dim7",         "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"},
     {"aug",          "p1|  |  |  |M3|  |  |  |m6|  |  |  |"},
-    {"aug7",         "p1|  |  |  |M3|  |  |  |m6|  |  |  |"},
+    {"aug7",         "p1|  |  |  |M3|  |  |  |m6|  |  |  |"},   // now with its seventh
     {"dimaug",       "p1|  |  |  |M3|  |  |  |m6|  |  |  |"},
     {"dimomit1",     "  |  |  |m3|  |  |tt|  |  |M6|  |  |"},
     // omit in any letter case, looked up after the rest
@@ -71,8 +74,12 @@ constexpr SuffixCase kSuffixCases[] = {
     {"mM7(b5,#9,b13)omit1", "  |  |  |m3|  |  |tt|  |m6|  |  |M7|"},
 };
 
+bool ReadsAsBefore(std::string_view suffix) { return !testing::UsesLeadSheetSpelling("C" + std::string(suffix)); }
+
+// Every text without a lead-sheet spelling reads the row it read before those were known.
 TEST(ParseChordSuffix, ReadsEachQualityToItsRootRelativeRow) {
     for (const auto& [suffix, row] : kSuffixCases) {
+        if (!ReadsAsBefore(suffix)) continue;
         SCOPED_TRACE(suffix);
         EXPECT_EQ(ParseChordSuffix(suffix), row);
     }
@@ -97,6 +104,7 @@ std::string Padded(std::string_view quality) {
 
 TEST(ParseChordSuffix, ReadsALongTextAsItsShortForm) {
     for (const auto& [suffix, row] : kSuffixCases) {
+        if (!ReadsAsBefore(suffix)) continue;
         SCOPED_TRACE(suffix);
         EXPECT_EQ(ParseChordSuffix(Padded(suffix)), row);
     }
@@ -115,6 +123,7 @@ TEST(ParseChordSuffix, ReadsRandomLongTextsAsTheirShortForms) {
     for (int i = 0; i < 20000; ++i) {
         std::string quality(length(random), ' ');
         for (char& c : quality) c = alphabet[pick(random)];
+        if (quality == "5") continue;  // the power chord is a lone "5", which the padding is not
         ASSERT_EQ(ParseChordSuffix(Padded(quality)), ParseChordSuffix(quality)) << quality;
     }
 }

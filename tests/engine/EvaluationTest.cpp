@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/LeadSheetSpellings.h"
+
 namespace tonvista {
 namespace {
 
@@ -26,7 +28,8 @@ protected:
 
 struct EntryCase { const char* text; const char* row; };
 
-// Absolute rows: cell 0 is C.
+// Absolute rows: cell 0 is C. Recorded before the parser knew the spellings of lead sheets: an entry
+// that holds one reads as tests/engine/LeadSheetTest.cpp sets out, every other one its row here.
 constexpr EntryCase kChordCases[] = {
     {"",             "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
     {"C",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
@@ -35,7 +38,7 @@ constexpr EntryCase kChordCases[] = {
     {"F#m7",         "  |p5|  |  |m7|  |p1|  |  |m3|  |  |"},
     {"Gbm7",         "  |p5|  |  |m7|  |p1|  |  |m3|  |  |"},
     {"Cb",           "  |  |  |M3|  |  |p5|  |  |  |  |p1|"},   // C flat is B
-    {"Cb5",          "  |  |  |M3|  |  |p5|  |  |  |  |p1|"},
+    {"Cb5",          "  |  |  |M3|  |  |p5|  |  |  |  |p1|"},   // now the power chord on C flat
     {"Ab(9,#11)",    "M3|  |tt|p5|  |  |  |  |p1|  |M2|  |"},
     // slash and on-chords: every tone named from the bass
     {"C/E",          "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
@@ -63,8 +66,9 @@ TEST_F(EvaluateChordTextTest, TurnsChordsIntoAbsoluteRowsWithoutStatus) {
     for (const auto& [text, row] : kChordCases) {
         SCOPED_TRACE(text);
         const Evaluation result = EvaluateChordText(sample, text);
-        EXPECT_EQ(result.row, row);
         EXPECT_TRUE(result.statuses.empty());
+        if (testing::UsesLeadSheetSpelling(text)) continue;
+        EXPECT_EQ(result.row, row);
     }
 }
 

@@ -33,6 +33,8 @@ private slots:
     void otherLanguagesReadEnglish_data();
     void otherLanguagesReadEnglish();
     void nameLineShownAsItIs();
+    void readingDescribed_data();
+    void readingDescribed();
     void qtTextsFollow();
 };
 
@@ -82,6 +84,20 @@ void TestLanguages::captions_data()
         << "Tonvista - [Error] Unknown scale: see Scale.txt";
     QTest::newRow("undefined scale ja") << ja << S(Situation::Entry) << "DscLydian"
         << "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+    QTest::newRow("reading en") << en << S(Situation::Entry) << "Cmaj7"
+        << "Tonvista - Cmaj7 read as CM7: C E G B";
+    QTest::newRow("reading ja") << ja << S(Situation::Entry) << "Cmaj7"
+        << "Tonvista - Cmaj7 は CM7 と読みます: C E G B";
+    QTest::newRow("reading, spelled as the entry, en") << en << S(Situation::Entry) << "F\u266Fm7"
+        << "Tonvista - F\u266Fm7 read as F#m7: F# A C# E";
+    QTest::newRow("lone ninth en") << en << S(Situation::Entry) << "C9"
+        << "Tonvista - C9 read as C(9): C E G D; the dominant ninth is C7(9)";
+    QTest::newRow("lone ninth ja") << ja << S(Situation::Entry) << "C9"
+        << "Tonvista - C9 は C(9) と読みます: C E G D。属九の和音は C7(9)";
+    QTest::newRow("bare dim en") << en << S(Situation::Entry) << "Cdim"
+        << "Tonvista - Cdim read as Cdim7: C Eb Gb A; the diminished triad is Cm(b5)";
+    QTest::newRow("bare dim ja") << ja << S(Situation::Entry) << "Cdim"
+        << "Tonvista - Cdim は Cdim7 と読みます: C Eb Gb A。減三和音は Cm(b5)";
     QTest::newRow("first hint en") << en << S(Situation::Hint1) << ""
         << "Tonvista - [Tip] Up and Down move the root by a semitone";
     QTest::newRow("first hint ja") << ja << S(Situation::Hint1) << ""
@@ -185,6 +201,42 @@ void TestLanguages::otherLanguagesReadEnglish()
 }
 
 // A name line that looks like a placeholder, or is not UTF-8 in the file, is shown as it was read.
+void TestLanguages::readingDescribed_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("en") << QLocale::English << "Tonvista - Bbmaj7 read as BbM7: Bb D F A";
+    QTest::newRow("ja") << QLocale::Japanese << "Tonvista - Bbmaj7 は BbM7 と読みます: Bb D F A";
+}
+
+// The field's description says what the caption says, for as long as the field holds the entry; a
+// plain reading keeps the caption it had and describes nothing.
+void TestLanguages::readingDescribed()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, said);
+
+    InstallTranslations(QLocale(language));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* first = form.findChild<QLineEdit*>(QStringLiteral("ECh1"));
+    auto* second = form.findChild<QLineEdit*>(QStringLiteral("ECh2"));
+    const QString prompt = form.windowHandle()->title();
+
+    first->setText(QStringLiteral("Bbmaj7"));
+    QCOMPARE(form.windowHandle()->title(), said);
+    QCOMPARE(first->accessibleDescription(), said);
+    QCOMPARE(second->accessibleDescription(), QString());
+
+    first->setText(QStringLiteral("Dm7"));
+    QCOMPARE(form.windowHandle()->title(), prompt);
+    QCOMPARE(first->accessibleDescription(), QString());
+    second->setText(QStringLiteral("G7"));
+    QCOMPARE(form.windowHandle()->title(), prompt);
+    QCOMPARE(second->accessibleDescription(), QString());
+}
+
 void TestLanguages::nameLineShownAsItIs()
 {
     InstallTranslations(QLocale(QLocale::Japanese));

@@ -44,6 +44,8 @@ const QString BlankRow = QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |");
 const QString StartChordRow = QStringLiteral("p1|  |  |  |  |p4|  |p5|  |  |m7|  |");
 const QString ModeGuideRow = QStringLiteral("Io|  |Do|  |Ph|Ly|  |Mi|  |Ae|  |Lo|");
 const QString Dm7Row = QStringLiteral("m7|  |p1|  |  |m3|  |  |  |p5|  |  |");
+// As long as a field's text may be typed.
+const QString Forty = QStringLiteral("Cm7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/E");
 
 // The thirteen hints as the caption shows them, in order.
 const QStringList Hints = {
@@ -111,9 +113,11 @@ private slots:
     void sliderReportAtEndOfRangeResetsWidth();
     void sliderMouseReportsStepsAndRelease();
 
-    void typingStopsAtTwenty();
+    void typingStopsAtForty();
+    void typedEndStaysVisible();
     void handlerTextsAreNotCut();
-    void pasteOverLimitIsRefused();
+    void pasteKeepsWhatFits_data();
+    void pasteKeepsWhatFits();
     void inputMethodCommitPassesKeyRules();
 
     void missingCatalogue_data();
@@ -862,57 +866,91 @@ void TestTForm1::sliderMouseReportsStepsAndRelease()
     QCOMPARE(QString::fromStdString(form->LowNote()), QStringLiteral("C"));
 }
 
-void TestTForm1::typingStopsAtTwenty()
+void TestTForm1::typingStopsAtForty()
 {
-    QTest::keyClicks(Field(1), QStringLiteral("cm7(b9,#11,b13)omit5xyz"));
-    QCOMPARE(Field(1)->text(), QStringLiteral("Cm7(b9,#11,b13)omit5"));
+    // The longest spelling the hints and the README give fits, and so does a lower chord after it.
+    QTest::keyClicks(Field(1), QStringLiteral("cmM7(b5,#9,b13)omit1/c"));
+    QCOMPARE(Field(1)->text(), QStringLiteral("CmM7(b5,#9,b13)omit1/C"));
+    Field(1)->clear();
+    QTest::keyClicks(Field(1), QStringLiteral("cm7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/exyz"));
+    QCOMPARE(Field(1)->text(), Forty);
 
     // The key-press rules still see the keys that no longer fit.
     Field(1)->setCursorPosition(0);
     ResetCaption();
     QTest::keyClicks(Field(1), QStringLiteral("x"));
-    QCOMPARE(Field(1)->text(), QStringLiteral("Cm7(b9,#11,b13)omit5"));
+    QCOMPARE(Field(1)->text(), Forty);
     QCOMPARE(Caption(), Prompt1);
+}
+
+// However narrow the field, the end being typed stays in view.
+void TestTForm1::typedEndStaysVisible()
+{
+    QTest::keyClicks(Field(1), QStringLiteral("cm7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/e"));
+    QCOMPARE(Field(1)->text(), Forty);
+    QVERIFY(Field(1)->fontMetrics().horizontalAdvance(Forty) > Field(1)->width());
+    Field(1)->grab();  // a line edit scrolls as it paints
+    const QRect caret = Field(1)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(Field(1)->rect().contains(caret.center()), "the caret is out of view");
 }
 
 void TestTForm1::handlerTextsAreNotCut()
 {
     QLineEdit* edit = Field(1);
-    edit->setText(QStringLiteral("Cm7(b9,#11,b13)omit5"));
+    edit->setText(Forty);
     QTest::keyClick(edit, Qt::Key_Up);
-    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit5"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/E"));
 
     QTest::keyClicks(edit, QStringLiteral("x"));
-    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit5"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/E"));
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit"));
-    QTest::keyClicks(edit, QStringLiteral("5"));
-    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13)omit"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/"));
+    QTest::keyClicks(edit, QStringLiteral("e"));
+    QCOMPARE(edit->text(), QStringLiteral("C#m7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/"));
 
     // Replacing a selection by as many characters is still typing within the length.
     edit->setSelection(1, 1);
     QTest::keyClicks(edit, QStringLiteral("b"));
-    QCOMPARE(edit->text(), QStringLiteral("Cbm7(b9,#11,b13)omit"));
+    QCOMPARE(edit->text(), QStringLiteral("Cbm7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/"));
 
-    const QString longText = QStringLiteral("C7(b9,#9,#11,b13)omit5/E");
+    const QString longText = Forty + QStringLiteral("(9)");
     edit->setText(longText);
     QCOMPARE(edit->text(), longText);
 }
 
-void TestTForm1::pasteOverLimitIsRefused()
+void TestTForm1::pasteKeepsWhatFits_data()
 {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits") << "" << "Dm7" << "Dm7" << false;
+    QTest::newRow("too long") << "" << Forty + "(9)/G" << Forty << true;
+    QTest::newRow("after a text") << "Dm7/" << "G7(b9,#11,b13,b9,#11,b13,b9,#11)omit5" << "Dm7/G7(b9,#11,b13,b9,#11,b13,b9,#11)omit"
+                                  << true;
+    QTest::newRow("several lines") << "" << "Dm7\nG7\nC" << "Dm7" << false;
+    QTest::newRow("several lines, Windows") << "" << "Dm7\r\nG7" << "Dm7" << false;
+    QTest::newRow("a long first line") << "" << Forty + "xyz\nG7" << Forty << true;
+}
+
+void TestTForm1::pasteKeepsWhatFits()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(bool, cut);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("Cm7(b9,#11,b13)omit5/G"));
-    if (clipboard->text() != QStringLiteral("Cm7(b9,#11,b13)omit5/G"))
+    clipboard->setText(pasted);
+    if (clipboard->text() != pasted)
         QSKIP("no clipboard on this platform");
 
+    Field(1)->setText(before);
+    ResetCaption();
     QTest::keyClick(Field(1), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Field(1)->text(), QString());
-
-    clipboard->setText(QStringLiteral("Dm7"));
-    QTest::keyClick(Field(1), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Field(1)->text(), QStringLiteral("Dm7"));
-    QCOMPARE(Row(1)->text(), Dm7Row);
+    QCOMPARE(Field(1)->text(), kept);
+    QCOMPARE(Caption() == QStringLiteral("Tonvista - 先頭の40文字だけを残しました"), cut);
+    if (kept == QStringLiteral("Dm7"))
+        QCOMPARE(Row(1)->text(), Dm7Row);
 }
 
 void TestTForm1::inputMethodCommitPassesKeyRules()

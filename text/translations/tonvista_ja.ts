@@ -179,6 +179,37 @@
     </message>
 </context>
 <context>
+    <name>ReadingTexts</name>
+    <message>
+        <source>Tonvista - %1 read as %2: %3</source>
+        <translation>Tonvista - %1 は %2 と読みます: %3</translation>
+    </message>
+    <message>
+        <source>%1; with its seventh: %2</source>
+        <translation>%1。7度を加えると %2</translation>
+    </message>
+    <message>
+        <source>%1; the dominant ninth is %2</source>
+        <translation>%1。属九の和音は %2</translation>
+    </message>
+    <message>
+        <source>%1; the dominant eleventh is %2</source>
+        <translation>%1。属十一の和音は %2</translation>
+    </message>
+    <message>
+        <source>%1; the dominant thirteenth is %2</source>
+        <translation>%1。属十三の和音は %2</translation>
+    </message>
+    <message>
+        <source>%1; the diminished triad is %2</source>
+        <translation>%1。減三和音は %2</translation>
+    </message>
+    <message>
+        <source>Tonvista - Only the first %1 characters were kept</source>
+        <translation>Tonvista - 先頭の%1文字だけを残しました</translation>
+    </message>
+</context>
+<context>
     <name>RowMarker</name>
     <message>
         <source>, </source>
