@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,6 +41,7 @@ namespace {
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
 constexpr int ExitOutputLost = 1;
+constexpr int ExitInputLost = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -163,6 +169,13 @@ public:
         out_ += '\n';
     }
 
+    // False once a write to standard output has failed: nothing after it would reach the reader.
+    bool Writing() const { return !std::ferror(stdout); }
+
+    // Before input that is not there yet is waited for: what was answered so far reaches a reader
+    // who sends one line and waits for its row.
+    void Idle() { Flush(); }
+
     void Entry(std::string_view entry)
     {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
@@ -195,8 +208,10 @@ private:
 
     void Flush()
     {
-        std::fwrite(out_.data(), 1, out_.size(), stdout);
-        std::fflush(stdout);
+        if (!out_.empty() && Writing()) {
+            std::fwrite(out_.data(), 1, out_.size(), stdout);
+            std::fflush(stdout);
+        }
         out_.clear();
     }
 
@@ -206,10 +221,33 @@ private:
     std::string out_;
 };
 
-// Calls entry for every line of the stream, without its CR LF or LF. A line is kept to its first
-// MaxEntryBytes, so that input without line breaks (a file of zeros, say) cannot fill the memory.
-template <class Entry>
-void ForEachLine(std::FILE* stream, Entry entry)
+// Reads what the descriptor has, at most size bytes: 0 at its end, -1 with errno on an error. When
+// nothing has come yet, idle() runs before the wait, so that each answer goes out as soon as its line
+// has been read from a terminal or a pipe that pauses; bulk input is always there and never idles.
+template <class Idle>
+ssize_t ReadSoon(int descriptor, char* data, std::size_t size, Idle idle)
+{
+    pollfd ready{descriptor, POLLIN, 0};
+    if (::poll(&ready, 1, 0) == 0)
+        idle();
+    for (;;) {
+        const ssize_t got = ::read(descriptor, data, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {  // input left non-blocking
+            ready = {descriptor, POLLIN, 0};
+            ::poll(&ready, 1, -1);
+            continue;
+        }
+        return got;
+    }
+}
+
+// Calls entry for every line of the descriptor, without its CR LF or LF, while entry returns true. A
+// line is kept to its first MaxEntryBytes, so that input without line breaks (a file of zeros, say)
+// cannot fill the memory. False when the input could not be read.
+template <class Entry, class Idle>
+bool ForEachLine(int descriptor, Entry entry, Idle idle)
 {
     constexpr std::size_t MaxEntryBytes = 1 << 16;
     std::string line;
@@ -218,24 +256,30 @@ void ForEachLine(std::FILE* stream, Entry entry)
     const auto end = [&] {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        entry(std::string_view(line));
+        const bool more = entry(std::string_view(line));
         line.clear();
         cut = false;
+        return more;
     };
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), stream)) > 0;) {
-        std::string_view rest(chunk.data(), got);
+    ssize_t got;
+    while ((got = ReadSoon(descriptor, chunk.data(), chunk.size(), idle)) > 0) {
+        std::string_view rest(chunk.data(), std::size_t(got));
         for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
             if (!cut)
                 line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
-            end();
+            if (!end())
+                return true;
             rest.remove_prefix(newline + 1);
         }
         if (!cut)
             line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
         cut = line.size() == MaxEntryBytes;
     }
+    if (got < 0)
+        return false;
     if (!line.empty())
         end();
+    return true;
 }
 
 int Print(const CommandLine& commandLine, const QString& catalogueFile)
@@ -250,12 +294,36 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     printer.NoteNames();
     const QStringList entries = commandLine.parser.positionalArguments();
     if (!entries.isEmpty()) {
-        for (const QString& entry : entries)
-            printer.Entry(entry.toStdString());
+        for (qsizetype i = 0; i < entries.size() && printer.Writing(); ++i)
+            printer.Entry(entries[i].toStdString());
         return 0;
     }
-    ForEachLine(stdin, [&](std::string_view line) { printer.Entry(line); });
+    const auto entry = [&](std::string_view line) {
+        printer.Entry(line);
+        return printer.Writing();
+    };
+    if (!ForEachLine(STDIN_FILENO, entry, [&] { printer.Idle(); })) {
+        printer.Idle();
+        WriteLine(stderr, QStringLiteral("tonvista: ") + CommandLine::tr("Cannot read standard input."));
+        return ExitInputLost;
+    }
     return 0;
+}
+
+// A standard stream that the caller closed keeps its number taken, by /dev/null opened the wrong
+// way round: reading or writing it fails as on a closed stream, and no file that the program opens
+// later (a catalogue, a translation) takes the number and gets the rows written into it.
+void HoldClosedStandardStreams()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
 }
 
 // A full disk or a closed standard output loses what was printed: saying so keeps a script from
@@ -272,6 +340,7 @@ int LostOutputChecked(int exitCode)
 
 std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFile)
 {
+    HoldClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvista"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVISTA_VERSION));

@@ -75,6 +75,10 @@
         <source>Cannot write to standard output.</source>
         <translation>標準出力に書き込めません。</translation>
     </message>
+    <message>
+        <source>Cannot read standard input.</source>
+        <translation>標準入力を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
