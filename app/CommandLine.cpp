@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "app/Quoting.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 #include "text/CatalogueSearch.h"
@@ -152,6 +153,13 @@ void WriteLine(std::FILE* stream, const QString& text)
     std::fputc('\n', stream);
 }
 
+// A message on standard error, on one line whatever the arguments it quotes hold.
+void Say(const QString& text)
+{
+    static const QStringList arguments = QCoreApplication::arguments();
+    WriteLine(stderr, OnOneLine(text, arguments));
+}
+
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
 // as given. Status texts go to standard error, in the user's language, so that a pipe gets rows only.
 class Printer {
@@ -193,7 +201,7 @@ private:
     {
         out_ += WindowRow(row, lowNote_, length_);
         out_ += "  ";
-        out_ += entry;
+        out_ += ShellQuoted(entry);
         out_ += '\n';
         if (out_.size() >= BufferSize)
             Flush();
@@ -203,7 +211,7 @@ private:
     void Status(const QString& text)
     {
         Flush();
-        WriteLine(stderr, text);
+        Say(text);
     }
 
     void Flush()
@@ -286,7 +294,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
     if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
-        WriteLine(stderr, error);
+        Say(error);
         return ExitCatalogueUnreadable;
     }
 
@@ -304,7 +312,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     };
     if (!ForEachLine(STDIN_FILENO, entry, [&] { printer.Idle(); })) {
         printer.Idle();
-        WriteLine(stderr, QStringLiteral("tonvista: ") + CommandLine::tr("Cannot read standard input."));
+        Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot read standard input."));
         return ExitInputLost;
     }
     return 0;
@@ -332,7 +340,7 @@ int LostOutputChecked(int exitCode)
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return exitCode;
-    WriteLine(stderr, QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
+    Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
     return ExitOutputLost;
 }
 
@@ -348,7 +356,7 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
 
     CommandLine commandLine;
     if (!commandLine.Parse(QCoreApplication::arguments())) {
-        WriteLine(stderr, QStringLiteral("tonvista: ") + commandLine.Error());
+        Say(QStringLiteral("tonvista: ") + commandLine.Error());
         return ExitBadCommandLine;
     }
     if (commandLine.parser.isSet(commandLine.help)) {
