@@ -19,6 +19,7 @@
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 #include "text/CatalogueSearch.h"
+#include "text/FileNames.h"
 #include "text/StatusTexts.h"
 #include "text/Translations.h"
 
@@ -318,6 +319,28 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     return 0;
 }
 
+// The last value given to --catalogue, every byte of it kept: the arguments that Qt hands on have
+// each byte that is not UTF-8 replaced, and would name another file. The walk takes the options as
+// the parser does: a value of its own after "=", else the next argument, up to a bare "--".
+QString CatalogueArgument(int argc, char* argv[])
+{
+    const std::string_view name = "--catalogue";
+    QString value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        const bool withValue = argument == "--length" || argument == "--low-note" || argument == name;
+        if (argument == name && i + 1 < argc)
+            value = FileNameText(argv[i + 1]);
+        else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+            value = FileNameText(argument.substr(name.size() + 1));
+        if (withValue)
+            ++i;
+    }
+    return value;
+}
+
 // A standard stream that the caller closed keeps its number taken, by /dev/null opened the wrong
 // way round: reading or writing it fails as on a closed stream, and no file that the program opens
 // later (a catalogue, a translation) takes the number and gets the rows written into it.
@@ -372,7 +395,7 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
         WriteLine(stdout, QStringLiteral("tonvista ") + QCoreApplication::applicationVersion());
         return LostOutputChecked(0);
     }
-    catalogueFile = commandLine.parser.value(commandLine.catalogue);
+    catalogueFile = CatalogueArgument(argc, argv);
     if (commandLine.parser.isSet(commandLine.print))
         return LostOutputChecked(Print(commandLine, catalogueFile));
     return std::nullopt;
