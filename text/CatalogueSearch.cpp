@@ -16,11 +16,12 @@ namespace {
 const QString FileName = QStringLiteral("Scale.txt");
 const QString InDataFolder = QStringLiteral("tonvista/Scale.txt");
 
-// Whatever kind of file is there counts: loading it says why an odd one cannot be read.
+// Whatever is there counts, an odd file or a link to nothing: loading it says why it cannot be read,
+// where passing over it would read another catalogue without a word.
 bool Exists(const QString& file)
 {
     struct stat status;
-    return ::stat(FileNameBytes(file).c_str(), &status) == 0;
+    return ::lstat(FileNameBytes(file).c_str(), &status) == 0;
 }
 
 // The data folders as the XDG base directory rules give them: $XDG_DATA_HOME, else ~/.local/share,

@@ -284,6 +284,14 @@
         <source>Tonvista - [Error] Start with the root note, A to G</source>
         <translation>Tonvista - [Error]1文字目はA～Zにしてください</translation>
     </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>存在しないファイルへのリンクです。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads back to itself.</source>
+        <translation>自分自身に戻るリンクです。</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
