@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "app/Display.h"
 #include "app/Quoting.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
@@ -44,6 +45,7 @@ constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
 constexpr int ExitOutputLost = 1;
 constexpr int ExitInputLost = 1;
+constexpr int ExitNoDisplay = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -398,5 +400,11 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
     catalogueFile = CatalogueArgument(argc, argv);
     if (commandLine.parser.isSet(commandLine.print))
         return LostOutputChecked(Print(commandLine, catalogueFile));
+    // Qt would end the run with an abort and a hint to reinstall the program.
+    if (!DisplayCanOpen()) {
+        Say(QStringLiteral("tonvista: ") +
+            CommandLine::tr("No display could be opened for the window; tonvista --print works without one."));
+        return ExitNoDisplay;
+    }
     return std::nullopt;
 }

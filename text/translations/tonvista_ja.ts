@@ -79,6 +79,10 @@
         <source>Cannot read standard input.</source>
         <translation>標準入力を読み込めません。</translation>
     </message>
+    <message>
+        <source>No display could be opened for the window; tonvista --print works without one.</source>
+        <translation>ウィンドウを表示するディスプレイを開けません。tonvista --print はディスプレイなしで使えます。</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
