@@ -38,9 +38,24 @@ sound_start() {
     wait_until 10 test -S "$x_tmp/pipewire-0" || fail "PipeWire did not start: $(cat "$x_tmp/pipewire.log")"
     wireplumber >"$x_tmp/wireplumber.log" 2>&1 &
     sound_pids+=($!)
-    pipewire-pulse >"$x_tmp/pipewire-pulse.log" 2>&1 &
-    sound_pids+=($!)
+    pulse_start
+}
+
+# pulse_stop, pulse_start: end the PulseAudio server that the program talks to, by its id, and start
+# it again, as when a desktop's sound server is restarted.
+pulse_pid=
+pulse_start() {
+    pipewire-pulse >>"$x_tmp/pipewire-pulse.log" 2>&1 &
+    pulse_pid=$!
+    sound_pids+=($pulse_pid)
     wait_until 10 has_null_sink || fail "no auto_null sink: $(sinks; cat "$x_tmp"/pipewire*.log "$x_tmp/wireplumber.log")"
+}
+pulse_stop() {
+    stop_pid "$pulse_pid"
+    local i
+    for i in "${!sound_pids[@]}"; do [[ ${sound_pids[i]} != "$pulse_pid" ]] || unset "sound_pids[i]"; done
+    sound_pids=("${sound_pids[@]}")
+    wait_until 10 test ! -S "$x_tmp/pulse/native" || fail "the PulseAudio server's socket stayed"
 }
 
 # record FILE: records the sink's monitor, 48 kHz mono float, into FILE until record_stop.
