@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -18,10 +23,13 @@
 #include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "app/Display.h"
+#include "app/Quoting.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 #include "engine/Theory.h"
 #include "text/CatalogueSearch.h"
+#include "text/FileNames.h"
 #include "text/ReadingTexts.h"
 #include "text/StatusTexts.h"
 #include "text/Translations.h"
@@ -46,6 +54,8 @@ namespace {
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
 constexpr int ExitOutputLost = 1;
+constexpr int ExitInputLost = 1;
+constexpr int ExitNoDisplay = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -177,6 +187,19 @@ bool OutputsInterleave()
     return out.st_dev == err.st_dev && out.st_ino == err.st_ino && !S_ISCHR(out.st_mode);
 }
 
+// The message on one line whatever the arguments it quotes hold.
+QString OnOneLineOfArguments(const QString& text)
+{
+    static const QStringList arguments = QCoreApplication::arguments();
+    return OnOneLine(text, arguments);
+}
+
+// A message on standard error, on one line.
+void Say(const QString& text)
+{
+    WriteLine(stderr, OnOneLineOfArguments(text));
+}
+
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
 // as given; or, for --names, the entry's other names as F2 logs them ("C6 = Am7/C"). Status texts go
 // to standard error, in the user's language, so that a pipe gets rows or names only. Both are
@@ -191,6 +214,13 @@ public:
         err_.reserve(BufferSize + 256);
     }
     ~Printer() { Flush(); }
+
+    // False once a write to standard output has failed: nothing after it would reach the reader.
+    bool Writing() const { return !std::ferror(stdout); }
+
+    // Before input that is not there yet is waited for: what was answered so far reaches a reader
+    // who sends one line and waits for its row.
+    void Idle() { Flush(); }
 
     void NoteNames()
     {
@@ -224,11 +254,12 @@ private:
     void NamesLine(std::string_view entry, const std::vector<std::string>& names)
     {
         if (names.empty()) {
-            out_ += CommandLine::tr("%1: no name known").arg(QString::fromUtf8(entry.data(), qsizetype(entry.size())))
+            const std::string quoted = ShellQuoted(entry);
+            out_ += CommandLine::tr("%1: no name known").arg(QString::fromStdString(quoted))
                         .toUtf8()
                         .toStdString();
         } else {
-            out_ += entry;
+            out_ += ShellQuoted(entry);
             out_ += " = ";
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (i > 0)
@@ -245,7 +276,7 @@ private:
     {
         out_ += WindowRow(row, lowNote_, length_);
         out_ += "  ";
-        out_ += entry;
+        out_ += ShellQuoted(entry);
         out_ += '\n';
         if (out_.size() >= BufferSize)
             Flush();
@@ -253,7 +284,7 @@ private:
 
     void Status(const QString& text)
     {
-        const QByteArray bytes = text.toUtf8();
+        const QByteArray bytes = OnOneLineOfArguments(text).toUtf8();
         err_.append(bytes.constData(), std::size_t(bytes.size()));
         err_ += '\n';
         if (keepOrder_ || err_.size() >= BufferSize)
@@ -263,7 +294,9 @@ private:
     // The rows first, then the statuses: in this order nothing is ever shown before what led to it.
     void Flush()
     {
-        Write(out_, stdout);
+        if (Writing())
+            Write(out_, stdout);
+        out_.clear();
         Write(err_, stderr);
     }
 
@@ -285,10 +318,33 @@ private:
     std::string err_;  // statuses not yet written
 };
 
-// Calls entry for every line of the stream, without its CR LF or LF. A line is kept to its first
-// MaxEntryBytes, so that input without line breaks (a file of zeros, say) cannot fill the memory.
-template <class Entry>
-void ForEachLine(std::FILE* stream, Entry entry)
+// Reads what the descriptor has, at most size bytes: 0 at its end, -1 with errno on an error. When
+// nothing has come yet, idle() runs before the wait, so that each answer goes out as soon as its line
+// has been read from a terminal or a pipe that pauses; bulk input is always there and never idles.
+template <class Idle>
+ssize_t ReadSoon(int descriptor, char* data, std::size_t size, Idle idle)
+{
+    pollfd ready{descriptor, POLLIN, 0};
+    if (::poll(&ready, 1, 0) == 0)
+        idle();
+    for (;;) {
+        const ssize_t got = ::read(descriptor, data, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {  // input left non-blocking
+            ready = {descriptor, POLLIN, 0};
+            ::poll(&ready, 1, -1);
+            continue;
+        }
+        return got;
+    }
+}
+
+// Calls entry for every line of the descriptor, without its CR LF or LF, while entry returns true. A
+// line is kept to its first MaxEntryBytes, so that input without line breaks (a file of zeros, say)
+// cannot fill the memory. False when the input could not be read.
+template <class Entry, class Idle>
+bool ForEachLine(int descriptor, Entry entry, Idle idle)
 {
     constexpr std::size_t MaxEntryBytes = 1 << 16;
     std::string line;
@@ -297,31 +353,37 @@ void ForEachLine(std::FILE* stream, Entry entry)
     const auto end = [&] {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        entry(std::string_view(line));
+        const bool more = entry(std::string_view(line));
         line.clear();
         cut = false;
+        return more;
     };
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), stream)) > 0;) {
-        std::string_view rest(chunk.data(), got);
+    ssize_t got;
+    while ((got = ReadSoon(descriptor, chunk.data(), chunk.size(), idle)) > 0) {
+        std::string_view rest(chunk.data(), std::size_t(got));
         for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
             if (!cut)
                 line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
-            end();
+            if (!end())
+                return true;
             rest.remove_prefix(newline + 1);
         }
         if (!cut)
             line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
         cut = line.size() == MaxEntryBytes;
     }
+    if (got < 0)
+        return false;
     if (!line.empty())
         end();
+    return true;
 }
 
 int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
     if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
-        WriteLine(stderr, error);
+        Say(error);
         return ExitCatalogueUnreadable;
     }
 
@@ -331,12 +393,58 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
         printer.NoteNames();
     const QStringList entries = commandLine.parser.positionalArguments();
     if (!entries.isEmpty()) {
-        for (const QString& entry : entries)
-            printer.Entry(entry.toStdString());
+        for (qsizetype i = 0; i < entries.size() && printer.Writing(); ++i)
+            printer.Entry(entries[i].toStdString());
         return 0;
     }
-    ForEachLine(stdin, [&](std::string_view line) { printer.Entry(line); });
+    const auto entry = [&](std::string_view line) {
+        printer.Entry(line);
+        return printer.Writing();
+    };
+    if (!ForEachLine(STDIN_FILENO, entry, [&] { printer.Idle(); })) {
+        printer.Idle();
+        Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot read standard input."));
+        return ExitInputLost;
+    }
     return 0;
+}
+
+// The last value given to --catalogue, every byte of it kept: the arguments that Qt hands on have
+// each byte that is not UTF-8 replaced, and would name another file. The walk takes the options as
+// the parser does: a value of its own after "=", else the next argument, up to a bare "--".
+QString CatalogueArgument(int argc, char* argv[])
+{
+    const std::string_view name = "--catalogue";
+    QString value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        const bool withValue = argument == "--length" || argument == "--low-note" || argument == name;
+        if (argument == name && i + 1 < argc)
+            value = FileNameText(argv[i + 1]);
+        else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
+            value = FileNameText(argument.substr(name.size() + 1));
+        if (withValue)
+            ++i;
+    }
+    return value;
+}
+
+// A standard stream that the caller closed keeps its number taken, by /dev/null opened the wrong
+// way round: reading or writing it fails as on a closed stream, and no file that the program opens
+// later (a catalogue, a translation) takes the number and gets the rows written into it.
+void HoldClosedStandardStreams()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY));
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
 }
 
 // A full disk or a closed standard output loses what was printed: saying so keeps a script from
@@ -345,7 +453,7 @@ int LostOutputChecked(int exitCode)
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return exitCode;
-    WriteLine(stderr, QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
+    Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
     return ExitOutputLost;
 }
 
@@ -353,6 +461,7 @@ int LostOutputChecked(int exitCode)
 
 std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFile)
 {
+    HoldClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvista"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVISTA_VERSION));
@@ -360,7 +469,7 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
 
     CommandLine commandLine;
     if (!commandLine.Parse(QCoreApplication::arguments())) {
-        WriteLine(stderr, QStringLiteral("tonvista: ") + commandLine.Error());
+        Say(QStringLiteral("tonvista: ") + commandLine.Error());
         return ExitBadCommandLine;
     }
     if (commandLine.parser.isSet(commandLine.help)) {
@@ -376,8 +485,14 @@ std::optional<int> RunWithoutWindow(int argc, char* argv[], QString& catalogueFi
         WriteLine(stdout, QStringLiteral("tonvista ") + QCoreApplication::applicationVersion());
         return LostOutputChecked(0);
     }
-    catalogueFile = commandLine.parser.value(commandLine.catalogue);
+    catalogueFile = CatalogueArgument(argc, argv);
     if (commandLine.parser.isSet(commandLine.print) || commandLine.parser.isSet(commandLine.names))
         return LostOutputChecked(Print(commandLine, catalogueFile));
+    // Qt would end the run with an abort and a hint to reinstall the program.
+    if (!DisplayCanOpen()) {
+        Say(QStringLiteral("tonvista: ") +
+            CommandLine::tr("No display could be opened for the window; tonvista --print works without one."));
+        return ExitNoDisplay;
+    }
     return std::nullopt;
 }

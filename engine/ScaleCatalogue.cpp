@@ -252,10 +252,15 @@ ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        // A socket does not open at all; its kind still says why.
+        const int failure = errno;
+        // A socket does not open at all; its kind still says why, as a link's does where it leads.
         struct stat status;
-        const bool known = ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-        throw ScaleFileError(name, known ? ReasonOf(status.st_mode) : ScaleFileError::Reason::Unreadable);
+        if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw ScaleFileError(name, ReasonOf(status.st_mode));
+        if (failure == ELOOP) throw ScaleFileError(name, ScaleFileError::Reason::LinkLoop);
+        if (failure == ENOENT && ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+            throw ScaleFileError(name, ScaleFileError::Reason::DanglingLink);
+        throw ScaleFileError(name);
     }
     const FileCloser closer{descriptor};
 

@@ -29,7 +29,8 @@ inline constexpr std::uintmax_t MaxCatalogueBytes = std::uintmax_t{64} << 20;
 class ScaleFileError : public std::runtime_error {
 public:
     // Why a file is refused beyond its not opening: Unreadable says no more than the sentence.
-    enum class Reason { Unreadable, Directory, NamedPipe, Device, Socket, NotRegular, TooLarge };
+    // DanglingLink: a symbolic link to nothing; LinkLoop: links that lead back to themselves.
+    enum class Reason { Unreadable, Directory, NamedPipe, Device, Socket, NotRegular, TooLarge, DanglingLink, LinkLoop };
 
     explicit ScaleFileError(const std::string& fileName, Reason reason = Reason::Unreadable);
 

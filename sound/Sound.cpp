@@ -249,9 +249,10 @@ void Sound::Opened(bool ok, Failure failure, const QString& detail)
         return;
     }
     state_ = State::Open;
-    if (showsOpening_ || !inTime)
+    if (showsOpening_ || showsFailure_ || !inTime)
         emit status(QString());
     showsOpening_ = false;
+    showsFailure_ = false;
     if (inTime && !waiting_.empty())
         Play(waiting_);
     waiting_.clear();
@@ -272,6 +273,7 @@ void Sound::Fail(Failure failure, const QString& detail)
     failedFor_.start();
     waiting_.clear();
     showsOpening_ = false;
+    showsFailure_ = true;
     emit status(FailureText(failure, detail));
 }
 

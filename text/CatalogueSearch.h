@@ -10,8 +10,8 @@
 // keeps working), in $XDG_DATA_HOME/tonvista (~/.local/share/tonvista), in each $XDG_DATA_DIRS
 // entry's tonvista folder (/usr/local/share, /usr/share), and last beside the program's own install
 // (PREFIX/share/tonvista for PREFIX/bin/tonvista). "Scale.txt" when none exists, so that the error
-// names the file as the user knows it. Whatever kind of file exists counts: loading it says why an
-// odd one cannot be read.
+// names the file as the user knows it. Whatever kind of file exists counts, a link to nothing too:
+// loading it says why an odd one cannot be read.
 QString FindScaleCatalogue();
 
 // Reads file, or the Scale.txt that FindScaleCatalogue finds when file is empty, into catalogue.

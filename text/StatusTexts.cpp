@@ -55,6 +55,12 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
     case Reason::TooLarge:
         reason = tr("It is larger than 64 MiB.");
         break;
+    case Reason::DanglingLink:
+        reason = tr("It is a link to a file that does not exist.");
+        break;
+    case Reason::LinkLoop:
+        reason = tr("It is a link that leads back to itself.");
+        break;
     }
     return sentence + u' ' + reason;
 }

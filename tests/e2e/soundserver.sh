@@ -33,13 +33,38 @@ sound_start() {
     dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >"$x_tmp/dbus.log" 2>&1 &
     sound_pids+=($!)
     wait_until 10 test -S "$x_tmp/bus" || fail "the session bus did not start: $(cat "$x_tmp/dbus.log")"
-    pipewire >"$x_tmp/pipewire.log" 2>&1 &
-    sound_pids+=($!)
+    server_start
+}
+
+# server_stop, server_start: end PipeWire, its session manager and its PulseAudio server by their
+# ids, and start them again, as when a desktop's sound server is restarted; the session bus stays.
+server_pids=()
+server_start() {
+    pipewire >>"$x_tmp/pipewire.log" 2>&1 &
+    server_pids=($!)
     wait_until 10 test -S "$x_tmp/pipewire-0" || fail "PipeWire did not start: $(cat "$x_tmp/pipewire.log")"
-    wireplumber >"$x_tmp/wireplumber.log" 2>&1 &
-    sound_pids+=($!)
-    pipewire-pulse >"$x_tmp/pipewire-pulse.log" 2>&1 &
-    sound_pids+=($!)
+    wireplumber >>"$x_tmp/wireplumber.log" 2>&1 &
+    server_pids+=($!)
+    sound_pids+=("${server_pids[@]}")
+    pulse_start
+    server_pids+=("$pulse_pid")
+}
+server_stop() {
+    local pid i
+    for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do stop_pid "${server_pids[i]}"; done
+    for pid in "${server_pids[@]}"; do
+        for i in "${!sound_pids[@]}"; do [[ ${sound_pids[i]} != "$pid" ]] || unset "sound_pids[i]"; done
+    done
+    sound_pids=("${sound_pids[@]}")
+    server_pids=()
+}
+
+# pulse_start: starts PipeWire's PulseAudio server and waits for its virtual sink.
+pulse_pid=
+pulse_start() {
+    pipewire-pulse >>"$x_tmp/pipewire-pulse.log" 2>&1 &
+    pulse_pid=$!
+    sound_pids+=($pulse_pid)
     wait_until 10 has_null_sink || fail "no auto_null sink: $(sinks; cat "$x_tmp"/pipewire*.log "$x_tmp/wireplumber.log")"
 }
 

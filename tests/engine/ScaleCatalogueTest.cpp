@@ -463,6 +463,11 @@ TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
     std::filesystem::create_symlink("/dev/zero", zero);
     const std::filesystem::path socketFile = folder.Path() / "socket";
     MakeSocketFile(socketFile);
+    const std::filesystem::path dangling = folder.Path() / "dangling";
+    std::filesystem::create_symlink(folder.Path() / "Missing.txt", dangling);
+    const std::filesystem::path loop = folder.Path() / "loop";
+    std::filesystem::create_symlink(folder.Path() / "loop2", loop);
+    std::filesystem::create_symlink(loop, folder.Path() / "loop2");
 
     struct RefusalCase {
         const char* what;
@@ -476,6 +481,9 @@ TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
         {"socket",                 socketFile,     Reason::Socket},
         {"directory",              folder.Path(),  Reason::Directory},
         {"missing",                folder.Path() / "Missing.txt", Reason::Unreadable},
+        {"link to nothing",        dangling,       Reason::DanglingLink},
+        {"links in a loop",        loop,           Reason::LinkLoop},
+        {"a loop on the way",      loop / "Scale.txt", Reason::LinkLoop},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);

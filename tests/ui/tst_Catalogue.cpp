@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -207,6 +208,13 @@ void TestCatalogue::refusedFiles_data()
         << "ファイル Scale.txt は開けません. デバイスで、通常のファイルではありません。";
     QTest::newRow("too large en") << en << "large" << "Cannot open the file Scale.txt. It is larger than 64 MiB.";
     QTest::newRow("too large ja") << ja << "large" << "ファイル Scale.txt は開けません. 64 MiB を超えています。";
+    // In the data home, with a good catalogue in the system's folders: "%1" is the link's full name.
+    QTest::newRow("link to nothing en") << en << "dangling"
+        << "Cannot open the file %1. It is a link to a file that does not exist.";
+    QTest::newRow("link to nothing ja") << ja << "dangling"
+        << "ファイル %1 は開けません. 存在しないファイルへのリンクです。";
+    QTest::newRow("links in a loop en") << en << "loop" << "Cannot open the file %1. It is a link that leads back to itself.";
+    QTest::newRow("links in a loop ja") << ja << "loop" << "ファイル %1 は開けません. 自分自身に戻るリンクです。";
 }
 
 void TestCatalogue::refusedFiles()
@@ -218,9 +226,14 @@ void TestCatalogue::refusedFiles()
     InstallTranslations(QLocale(language));
     const Folders folders;
     // A good catalogue further down the search must not stand in for the odd one.
-    QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("home")), Sample));
-    const QString file = folders.Catalogue(QStringLiteral("work"));
-    if (kind == u"folder") {
+    const bool link = kind == u"dangling" || kind == u"loop";
+    QVERIFY(WriteFile(folders.Catalogue(link ? QStringLiteral("dirs1") : QStringLiteral("home")), Sample));
+    const QString file = folders.Catalogue(link ? QStringLiteral("home") : QStringLiteral("work"));
+    if (link) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(QFile::link(kind == u"loop" ? file : file + QStringLiteral(".gone"), file));
+        text = text.arg(file);
+    } else if (kind == u"folder") {
         QVERIFY(QDir().mkdir(file));
     } else if (kind == u"pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);

@@ -87,6 +87,14 @@
         <source>%1: no name known</source>
         <translation>%1 : コード名は見つかりません</translation>
     </message>
+    <message>
+        <source>Cannot read standard input.</source>
+        <translation>標準入力を読み込めません。</translation>
+    </message>
+    <message>
+        <source>No display could be opened for the window; tonvista --print works without one.</source>
+        <translation>ウィンドウを表示するディスプレイを開けません。tonvista --print はディスプレイなしで使えます。</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -322,6 +330,14 @@
     <message>
         <source>Tonvista - [Error] Start with the root note, A to G</source>
         <translation>Tonvista - [Error]1文字目はA～Zにしてください</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>存在しないファイルへのリンクです。</translation>
+    </message>
+    <message>
+        <source>It is a link that leads back to itself.</source>
+        <translation>自分自身に戻るリンクです。</translation>
     </message>
 </context>
 <context>
