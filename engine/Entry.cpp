@@ -2,7 +2,7 @@
 
 #include "engine/NoteList.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
