@@ -30,16 +30,20 @@ CatalogueLines SplitLines(std::string_view text) {
     char* lowered = split.lowered.data();
     std::size_t written = 0;
 
+    const auto endsLine = [](char c) { return c == '\n' || c == '\r'; };
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-        std::string_view line = text.substr(pos, end - pos);
-        if (line.starts_with('>')) line = {};
-
         split.lineStarts.push_back(written);
-        split.lines.emplace_back(line);
-        for (char c : line) lowered[written++] = LowerAscii(c);
+        // A comment is blanked rather than removed: line numbers stay, and its text never matches a
+        // key. Any other line is lowered in the same pass that finds its end.
+        std::size_t end = pos;
+        if (text[pos] == '>') {
+            while (end < text.size() && !endsLine(text[end])) ++end;
+            split.lines.emplace_back();
+        } else {
+            for (; end < text.size() && !endsLine(text[end]); ++end) lowered[written++] = LowerAscii(text[end]);
+            split.lines.emplace_back(text.substr(pos, end - pos));
+        }
 
         if (end == text.size()) break;
         lowered[written++] = '\r';

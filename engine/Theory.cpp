@@ -73,7 +73,7 @@ struct Name {
     bool minor;          // the root is spelled as a minor key
     int tensions;        // ninths, elevenths and thirteenths, written or brought by an upper triad
     PitchClassSet tones; // what it sounds
-    std::string text;    // spelled by the rules above
+    std::string text;    // spelled by RootSpelling and DegreeSpelling below
 };
 
 // The entry's own spelling of a note, by pitch class; empty where it spells none.
