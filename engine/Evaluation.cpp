@@ -8,7 +8,7 @@
 #include "engine/Entry.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
-#include "engine/ScaleSearch.h"
+#include "engine/ScaleLookup.h"
 #include "engine/Spelling.h"
 #include "engine/detail/Text.h"
 

@@ -36,6 +36,7 @@ public:
     // {0, 4, 7}.Bits() == 0b10010001.
     constexpr unsigned Bits() const { return bits_; }
 
+    // {0, 4, 7}.Contains(4); Add(2) makes it {0, 2, 4, 7}, Remove(4) {0, 7}.
     constexpr bool Contains(PitchClass pc) const { return (bits_ >> pc & 1u) != 0; }
     constexpr void Add(PitchClass pc) { bits_ |= 1u << pc; }
     constexpr void Remove(PitchClass pc) { bits_ &= ~(1u << pc); }
@@ -53,10 +54,10 @@ public:
         return PitchClassSet(((bits_ << by) | (bits_ >> (CellCount - by))) & kAll);
     }
 
-    friend constexpr PitchClassSet operator&(PitchClassSet a, PitchClassSet b) { return PitchClassSet(a.bits_ & b.bits_); }
-    friend constexpr PitchClassSet operator|(PitchClassSet a, PitchClassSet b) { return PitchClassSet(a.bits_ | b.bits_); }
-    // {0, 4, 7} - {4} == {0, 7}.
-    friend constexpr PitchClassSet operator-(PitchClassSet a, PitchClassSet b) { return PitchClassSet(a.bits_ & ~b.bits_); }
+    // {0, 4} & {4, 7} == {4}, {0, 4} | {4, 7} == {0, 4, 7}, {0, 4, 7} - {4} == {0, 7}.
+    friend constexpr PitchClassSet operator&(PitchClassSet a, PitchClassSet b) { return FromBits(a.bits_ & b.bits_); }
+    friend constexpr PitchClassSet operator|(PitchClassSet a, PitchClassSet b) { return FromBits(a.bits_ | b.bits_); }
+    friend constexpr PitchClassSet operator-(PitchClassSet a, PitchClassSet b) { return FromBits(a.bits_ & ~b.bits_); }
     friend constexpr bool operator==(PitchClassSet, PitchClassSet) = default;
 
 private:

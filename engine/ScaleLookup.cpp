@@ -1,5 +1,5 @@
 #include "engine/ScaleCatalogue.h"
-#include "engine/ScaleSearch.h"
+#include "engine/ScaleLookup.h"
 
 #include <algorithm>
 #include <array>

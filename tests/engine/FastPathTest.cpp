@@ -191,11 +191,12 @@ TEST(KeyIndex, FindsWhatThePlainSearchFinds) {
         const bool dense = i % 2 == 1;
         const std::size_t length = texts.Below(400);
         while (text.size() < length)
-            text += dense ? "sc" + texts.Of(texts.Below(4)) : "sc" + texts.Of(texts.Below(6)) + std::string(40, '|');
+            text += "sc" + (dense ? texts.Of(texts.Below(4)) : texts.Of(texts.Below(6)) + std::string(40, '|'));
         const detail::KeyIndex index(text);
         for (int k = 0; k < 20; ++k) {
-            std::string key = k % 2 == 0 || text.size() < 2 ? "sc" + texts.Of(texts.Below(5))
-                                                            : text.substr(texts.Below(text.size() - 1), 1 + texts.Below(6));
+            const std::string key = k % 2 == 0 || text.size() < 2
+                                        ? "sc" + texts.Of(texts.Below(5))
+                                        : text.substr(texts.Below(text.size() - 1), 1 + texts.Below(6));
             ASSERT_EQ(index.Find(text, key), detail::FindKeyPlain(text, key)) << text << " / " << key;
         }
         ASSERT_EQ(index.Find(text, ""), std::string_view::npos);
