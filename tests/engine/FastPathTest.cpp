@@ -95,7 +95,8 @@ TEST(Find, FindsACharacterWhereAByteLoopDoes) {
     for (int i = 0; i < 20000; ++i) {
         const std::string text = texts.Of(texts.Below(40));
         for (char c : {'/', '\x80', '\xaf', 'x'}) {
-            ASSERT_EQ(detail::Find(text, c), text.find(c)) << text << " " << c;
+            ASSERT_EQ(detail::Find(text, c), detail::FindPlain(text, c)) << text << " " << c;
+            ASSERT_EQ(detail::FindPlain(text, c), text.find(c)) << text << " " << c;
         }
     }
 }
