@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 

@@ -8,7 +8,7 @@
 #include "engine/Evaluation.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista::detail {
 namespace {
@@ -397,7 +397,7 @@ std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, Pit
             request += scale.key;
             const UnwordedEvaluation found = EvaluateChordTextUnworded(catalogue, request);
             if (found.statuses.size() != 1 || found.statuses[0].kind != ScaleStatus::Kind::Named ||
-                found.statuses[0].nameLine != scale.line || Row(found.row).SoundingCells() != cells)
+                found.statuses[0].nameLine != scale.line || Row(found.row).SoundingCells().Bits() != cells)
                 continue;
             return request;
         }

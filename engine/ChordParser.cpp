@@ -3,19 +3,21 @@
 #include <string_view>
 
 #include "engine/ChartSpelling.h"
-#include "engine/IndexedText.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
+#include "engine/detail/IndexedText.h"
 
 namespace tonvista {
 namespace {
 
 using detail::IndexedText;
-using detail::Intervals;
 using detail::Needle;
 using enum detail::Interval;
 
-constexpr Intervals Dim7 = {p1, m3, tt, M6};  // "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"
-constexpr Intervals Aug  = {p1, M3, m6};      // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
+// The parser only ever writes a label into its home cell or blanks it, so its row is a set of
+// intervals above the root until it is written out at the end.
+constexpr PitchClassSet Dim7 = {p1, m3, tt, M6};  // "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"
+constexpr PitchClassSet Aug  = {p1, M3, m6};      // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
 
 struct Tension {
     Needle mark;
@@ -46,7 +48,7 @@ Row ParseSuffix(std::string_view written) {
     QualityScratch chart;
     const std::string_view quality = ChartQualityOf(written, chart);
     IndexedText s(quality);
-    Intervals chord = {p1};
+    PitchClassSet chord = {p1};
 
     if (s.Front() == '-') s.SetFront('m');
     s.ReplaceAll("-", 'b');
@@ -105,7 +107,7 @@ Row ParseSuffix(std::string_view written) {
         case '3': chord.Remove(s.Front() == 'm' ? m3 : M3); break;
         default: break;
     }
-    return chord.ToRow();
+    return Row::OfIntervals(chord);
 }
 
 }  // namespace detail

@@ -10,7 +10,7 @@
 #include "engine/RowMarks.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
@@ -147,7 +147,7 @@ ChordReading ReadChordText(std::string_view text) {
     for (const std::string_view note : {parts.root, parts.bass})
         if (!note.empty()) names[NoteIndex(note)] = Written(note);
     const int root = NoteIndex(reference);
-    const unsigned cells = row.SoundingCells();
+    const unsigned cells = row.SoundingCells().Bits();
     const unsigned above = ((cells >> root) | (cells << (CellCount - root))) & ((1u << CellCount) - 1);
     std::vector<int> order = ChordOrder(above);
     if (!parts.bass.empty()) {

@@ -3,7 +3,7 @@
 #include "engine/ChartSpelling.h"
 #include "engine/NoteList.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {

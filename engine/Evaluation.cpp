@@ -9,9 +9,9 @@
 #include "engine/Entry.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
-#include "engine/ScaleSearch.h"
+#include "engine/ScaleLookup.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
@@ -58,7 +58,7 @@ template <class Statuses>
 // chord path.
 [[gnu::noinline]] Row NoteListRow(std::string_view notes) {
     const std::optional<detail::NoteSet> set = detail::ReadNoteList(notes);
-    return Row::OfIntervals(set ? set->intervals : 1u);
+    return Row::OfIntervals(set ? set->intervals : PitchClassSet{0});
 }
 
 // One chord, scale or note list over its bass; the chord under an upper structure is the caller's.

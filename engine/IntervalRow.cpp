@@ -4,18 +4,13 @@
 
 #include "engine/ChartSpelling.h"
 #include "engine/NoteList.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
-
-using detail::UpperAscii;
-
-constexpr std::string_view kNoteNames[CellCount] = {
-    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B",
-};
 
 // The home cell of a label, or -1: the label's first occurrence in FullIntervalRow must start a cell.
 int HomeCell(std::string_view label) {
@@ -31,7 +26,7 @@ PitchClass NoteIndex(std::string_view spelling) { return detail::PitchClassOf(sp
 
 std::string NoteName(int pc) {
     if (pc < 0 || pc >= CellCount) return {};
-    return std::string(kNoteNames[pc]);
+    return std::string(detail::kNames[pc].sharp);
 }
 
 RootSplit SplitRoot(std::string_view text) {
@@ -40,8 +35,7 @@ RootSplit SplitRoot(std::string_view text) {
 }
 
 std::string ShiftRoot(std::string_view root, int step) {
-    const int shifted = ((NoteIndex(root) + step % CellCount) % CellCount + CellCount) % CellCount;
-    return NoteName(shifted);
+    return NoteName(Wrap(NoteIndex(root) + Wrap(step)));
 }
 
 std::string TransposeText(std::string_view text, int step) {
@@ -87,7 +81,7 @@ std::string WindowRow(std::string_view row, std::string_view lowNote, int length
     std::string out;
     out.reserve(static_cast<std::size_t>(length) * CellWidth);
     for (int i = 0; i < length; ++i)
-        out.append(cells.substr(((start + i) % CellCount) * CellWidth, CellWidth));
+        out.append(cells.substr(Wrap(start + i) * CellWidth, CellWidth));
     return out;
 }
 

@@ -1,23 +1,22 @@
 #include "engine/NoteList.h"
 
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
 
+using detail::AccidentalOf;
 using detail::PitchClassOf;
 using detail::UpperAscii;
 
-// A letter from A to G in any case, alone or with "#", "b", or what a quick typist means by them,
-// "3" and "B": the spellings that PitchClassOf reads as a note rather than as its fallback C.
+// A letter from A to G in any case, alone or with an accidental as AccidentalOf reads one: the
+// spellings that PitchClassOf reads as a note rather than as its fallback C.
 bool IsNoteSpelling(std::string_view part) {
     if (part.empty() || part.size() > 2) return false;
     const char letter = UpperAscii(part[0]);
     if (letter < 'A' || letter > 'G') return false;
-    if (part.size() == 1) return true;
-    const char accidental = part[1];
-    return accidental == '#' || accidental == '3' || accidental == 'b' || accidental == 'B';
+    return part.size() == 1 || AccidentalOf(part[1]) != '\0';
 }
 
 // Calls each(part) for every part between commas, as long as each returns true; false when one did not.
@@ -34,7 +33,7 @@ bool EveryPart(std::string_view text, Each each) {
 // "e3" -> "E#", "DB" -> "Db": the letter in capitals, the accidental as chord symbols write it.
 std::string Spelled(std::string_view note) {
     std::string out(1, UpperAscii(note[0]));
-    if (note.size() == 2) out += (note[1] == '#' || note[1] == '3') ? '#' : 'b';
+    if (note.size() == 2) out += AccidentalOf(note[1]);
     return out;
 }
 
@@ -45,10 +44,10 @@ namespace detail {
 std::optional<NoteSet> ReadNoteList(std::string_view text) {
     if (!MayBeNoteList(text)) return std::nullopt;
     // The bass is the first part's note: LeadingNote would read "CB" as C, not as C flat.
-    NoteSet notes{PitchClassOf(text.substr(0, text[1] == ',' ? 1 : 2)), 0};
+    NoteSet notes{PitchClassOf(text.substr(0, text[1] == ',' ? 1 : 2)), {}};
     const bool read = EveryPart(text, [&](std::string_view part) {
         if (!IsNoteSpelling(part)) return false;
-        notes.intervals |= 1u << ((PitchClassOf(part) - notes.bass + CellCount) % CellCount);
+        notes.intervals.Add(Wrap(PitchClassOf(part) - notes.bass));
         return true;
     });
     if (!read) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/IntervalRow.h"
+#include "engine/PitchClassSet.h"
 
 namespace tonvista {
 
@@ -25,8 +26,8 @@ std::string TransposeNoteList(std::string_view text, int step);
 namespace detail {
 
 struct NoteSet {
-    PitchClass bass;     // the first note
-    unsigned intervals;  // bit k: a listed note k semitones above the bass; bit 0 always
+    PitchClass bass;          // the first note
+    PitchClassSet intervals;  // k for a listed note k semitones above the bass; 0 always
 };
 
 // A note can only be one or two characters, so the first comma of a list stands at index 1 or 2:

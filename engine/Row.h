@@ -7,12 +7,13 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "engine/IntervalRow.h"
+#include "engine/PitchClassSet.h"
+#include "engine/detail/SelectBySpaces.h"
 
 namespace tonvista::detail {
 
@@ -35,11 +36,11 @@ public:
         std::memcpy(chars_.data() + kept, BlankRow.data() + kept, RowLength - kept);
     }
 
-    // The labels of a set of intervals (bit k for cell k, k < 12), each in its home cell.
-    static Row OfIntervals(unsigned intervals) {
+    // The labels of a set of intervals above the root, each in its home cell.
+    static Row OfIntervals(PitchClassSet intervals) {
         Row row(BlankRow);
-        for (; intervals != 0; intervals &= intervals - 1) {
-            const int at = std::countr_zero(intervals) * CellWidth;
+        for (unsigned bits = intervals.Bits(); bits != 0; bits &= bits - 1) {
+            const int at = std::countr_zero(bits) * CellWidth;
             row.chars_[at] = FullIntervalRow[at];
             row.chars_[at + 1] = FullIntervalRow[at + 1];
         }
@@ -48,12 +49,12 @@ public:
 
     bool IsEmpty() const { return empty_; }
 
-    // The cells that sound, bit k for cell k: every cell whose label is not two spaces, whatever it
-    // says, since catalogue rows and the mode guide carry labels of their own. None in the empty row.
-    unsigned SoundingCells() const {
-        unsigned cells = 0;
+    // The cells that sound: every cell whose label is not two spaces, whatever it says, since
+    // catalogue rows and the mode guide carry labels of their own. None in the empty row.
+    PitchClassSet SoundingCells() const {
+        PitchClassSet cells;
         for (int k = 0; k < CellCount && !empty_; ++k)
-            if (chars_[k * CellWidth] != ' ' || chars_[k * CellWidth + 1] != ' ') cells |= 1u << k;
+            if (chars_[k * CellWidth] != ' ' || chars_[k * CellWidth + 1] != ' ') cells.Add(k);
         return cells;
     }
     std::string_view View() const { return empty_ ? std::string_view() : std::string_view(chars_.data(), RowLength); }
@@ -83,43 +84,17 @@ public:
     // Every non-space character of upper replaces this row's character at the same position.
     void Overlay(const Row& upper) {
         if (empty_ || upper.empty_) return;
-        SelectBySpaces(upper.chars_, chars_, upper.chars_);
+        SelectBySpaces(chars_, upper.chars_, chars_, upper.chars_);
     }
 
     // Every sounding cell takes reference's label: relabelling against another root.
     void Relabel(const Row& reference) {
         if (empty_ || reference.empty_) return;
-        SelectBySpaces(chars_, chars_, reference.chars_);
+        SelectBySpaces(chars_, chars_, chars_, reference.chars_);
     }
 
 private:
     using Chars = std::array<char, RowLength>;
-
-    // chars_[i] = where[i] == ' ' ? ifSpace[i] : otherwise[i], for all 36 characters. A row is
-    // worked on eight characters at a time, in plain integers: the compiler does not vectorise a
-    // loop of 36 at this optimisation level.
-    void SelectBySpaces(const Chars& where, const Chars& ifSpace, const Chars& otherwise) {
-        std::size_t at = 0;
-        for (; at + 8 <= RowLength; at += 8) SelectWord<std::uint64_t>(at, where, ifSpace, otherwise);
-        SelectWord<std::uint32_t>(at, where, ifSpace, otherwise);
-        static_assert(RowLength % 8 == 4);
-    }
-
-    template <typename Word>
-    void SelectWord(std::size_t at, const Chars& where, const Chars& ifSpace, const Chars& otherwise) {
-        constexpr Word ones = ~Word{0} / 0xFF;  // 0x0101...
-        Word w, a, b;
-        std::memcpy(&w, where.data() + at, sizeof w);
-        std::memcpy(&a, ifSpace.data() + at, sizeof a);
-        std::memcpy(&b, otherwise.data() + at, sizeof b);
-        // The high bit of each byte that is a space, without carries between bytes.
-        const Word t = w ^ (ones * ' ');
-        const Word low7 = ones * 0x7F;
-        const Word spaceHigh = ~(((t & low7) + low7) | t | low7);
-        const Word spaces = (spaceHigh >> 7) * 0xFF;
-        const Word out = (a & spaces) | (b & ~spaces);
-        std::memcpy(chars_.data() + at, &out, sizeof out);
-    }
 
     Chars chars_{};
     bool empty_ = true;

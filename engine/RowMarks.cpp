@@ -1,67 +1,44 @@
 #include "engine/RowMarks.h"
 
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
 
 namespace tonvista {
 namespace {
 
 using detail::kLetters;
+using detail::kLettersAbove;
+using detail::LetterAbove;
+using detail::LetterOf;
 using detail::SpellOnLetter;
-using detail::UpperAscii;
-
-constexpr unsigned AllNotes = (1u << CellCount) - 1;
-
-// The pitch classes of a row's sounding cells, bit k for cell k.
-unsigned PitchClassesOf(std::string_view row) { return detail::Row(row).SoundingCells(); }
-
-// Every note a semitone above one of notes.
-constexpr unsigned SemitoneAbove(unsigned notes) {
-    return ((notes << 1) | (notes >> (CellCount - 1))) & AllNotes;
-}
+using enum detail::Interval;
 
 // A scale's note a semitone above a chord tone is the avoid note, a minor ninth over that tone. A
 // scale note that the chord sounds itself is a common tone even when it also lies a semitone above
 // another chord tone: the chord has chosen that rub.
-void MarkAgainst(PitchMarks& marks, unsigned own, unsigned other, bool scaleAgainstChord) {
-    const unsigned clashes = scaleAgainstChord ? SemitoneAbove(other) : 0;
+void MarkAgainst(PitchMarks& marks, PitchClassSet own, PitchClassSet other, bool scaleAgainstChord) {
+    const PitchClassSet clashes = scaleAgainstChord ? other.Rotated(1) : PitchClassSet();
     for (int pc = 0; pc < CellCount; ++pc) {
-        const unsigned note = 1u << pc;
-        if ((own & note) == 0) continue;
-        if (other & note)
+        if (!own.Contains(pc)) continue;
+        if (other.Contains(pc))
             marks[pc] = CellMark::Common;
-        else if (clashes & note)
+        else if (clashes.Contains(pc))
             marks[pc] = CellMark::Clash;
     }
 }
 
-constexpr std::string_view kChartNames[CellCount] = {
-    "C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B",
-};
-
-// How many letters above the reference a note lies, by its semitones above it: a second, a third,
-// and so on, as the interval labels name them. Three semitones beside a major third are the sharp
-// ninth; six are a sharp fourth beside a perfect fifth and a flat fifth in its place; eight are a
-// flat sixth beside either fifth and a sharp fifth when no fifth sounds, as in an augmented chord.
-int LettersAbove(int semitones, unsigned above) {
-    constexpr int kLettersAbove[CellCount] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
-    const bool majorThird = above & (1u << 4);
-    const bool flatFifth = above & (1u << 6);
-    const bool fifth = above & (1u << 7);
+// How many letters above the reference a note lies, by its semitones above it, where what else
+// sounds decides: three semitones beside a major third are the sharp ninth; six are a sharp fourth
+// beside a perfect fifth and a flat fifth in its place; eight are a flat sixth beside either fifth
+// and a sharp fifth when no fifth sounds, as in an augmented chord.
+int LettersAbove(int semitones, PitchClassSet above) {
     switch (semitones) {
-        case 3: return majorThird ? 1 : 2;
-        case 6: return fifth ? 3 : 4;
-        case 8: return fifth || flatFifth ? 5 : 4;
+        case m3: return above.Contains(M3) ? 1 : 2;
+        case tt: return above.Contains(p5) ? 3 : 4;
+        case m6: return above.Contains(p5) || above.Contains(tt) ? 5 : 4;
         default: return kLettersAbove[semitones];
     }
-}
-
-// The index of a note's letter in kLetters, or -1 when the text does not begin with one.
-int LetterOf(std::string_view note) {
-    if (note.empty()) return -1;
-    const auto at = kLetters.find(UpperAscii(note[0]));
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
 }  // namespace
@@ -69,19 +46,19 @@ int LetterOf(std::string_view note) {
 RowMarks MarkRows(MarkedEntry first, MarkedEntry second) {
     RowMarks marks;
     for (PitchMarks& row : marks) row.fill(CellMark::Plain);
-    const unsigned a = PitchClassesOf(first.row);
-    const unsigned b = PitchClassesOf(second.row);
+    const PitchClassSet a = PitchClassSet::OfRow(first.row);
+    const PitchClassSet b = PitchClassSet::OfRow(second.row);
 
     for (int pc = 0; pc < CellCount; ++pc) {
-        const bool inA = a & (1u << pc);
-        const bool inB = b & (1u << pc);
+        const bool inA = a.Contains(pc);
+        const bool inB = b.Contains(pc);
         marks[0][pc] = inA && inB ? CellMark::Both
                      : inA        ? CellMark::First
                      : inB        ? CellMark::Second
                                   : CellMark::Plain;
     }
     // Against an empty or blank row nothing is shared and nothing clashes.
-    if (a == 0 || b == 0) return marks;
+    if (a.IsEmpty() || b.IsEmpty()) return marks;
     MarkAgainst(marks[1], a, b, first.scale && !second.scale);
     MarkAgainst(marks[2], b, a, second.scale && !first.scale);
     return marks;
@@ -92,7 +69,7 @@ std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowN
     if (length <= 0) return out;
     const int start = NoteIndex(lowNote);
     out.reserve(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i) out.push_back(marks[(start + i) % CellCount]);
+    for (int i = 0; i < length; ++i) out.push_back(marks[Wrap(start + i)]);
     return out;
 }
 
@@ -101,16 +78,15 @@ std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_
     reference = detail::LeadingNote(reference);
     bass = detail::LeadingNote(bass);
     std::array<std::string, CellCount> names;
-    for (int pc = 0; pc < CellCount; ++pc) names[pc] = kChartNames[pc];
+    for (int pc = 0; pc < CellCount; ++pc) names[pc] = detail::kNames[pc].chart;
 
     const int letter = LetterOf(reference);
     if (letter >= 0) {
         const PitchClass root = NoteIndex(reference);
-        const unsigned notes = PitchClassesOf(row);
-        const unsigned above = ((notes >> root) | (notes << (CellCount - root))) & AllNotes;
+        const PitchClassSet above = PitchClassSet::OfRow(row).Rotated(-root);
         for (int pc = 0; pc < CellCount; ++pc) {
-            const int semitones = (pc - root + CellCount) % CellCount;
-            std::string name = SpellOnLetter(kLetters[(letter + LettersAbove(semitones, above)) % 7], pc);
+            const int semitones = Wrap(pc - root);
+            std::string name = SpellOnLetter(LetterAbove(letter, LettersAbove(semitones, above)), pc);
             if (!name.empty()) names[pc] = std::move(name);
         }
     }
@@ -125,14 +101,13 @@ std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_
 std::vector<std::string> MarkedNotes(const PitchMarks& marks, CellMark mark,
                                      const std::array<std::string, CellCount>& names, PitchClass from) {
     std::vector<std::string> out;
-    const int start = ((from % CellCount) + CellCount) % CellCount;
     for (int i = 0; i < CellCount; ++i) {
-        const int pc = (start + i) % CellCount;
+        const PitchClass pc = Wrap(Wrap(from) + i);
         if (marks[pc] == mark) out.push_back(names[pc]);
     }
     return out;
 }
 
-bool Sounds(std::string_view row) { return PitchClassesOf(row) != 0; }
+bool Sounds(std::string_view row) { return !PitchClassSet::OfRow(row).IsEmpty(); }
 
 }  // namespace tonvista

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/IntervalRow.h"
+#include "engine/detail/KeyIndex.h"
 
 namespace tonvista {
 
@@ -63,20 +64,11 @@ public:
 
 private:
     friend detail::ScaleMatch detail::MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
-    std::size_t FindKey(std::string_view loweredKey) const;
-    void IndexKeyStarts();
 
     std::vector<std::string> lines_;
     std::string lowered_;
     std::vector<std::size_t> lineStarts_;  // offset of each line in lowered_
-    // Every key starts with "sc": where the catalogue holds few of them, walking their offsets in
-    // lowered_ beats scanning the whole text. Not kept (keyStartsKept_ false) where they are many.
-    // They are grouped by the byte after "sc", each group in ascending order, so that a key walks
-    // only the starts that can begin it.
-    std::vector<std::uint32_t> keyStarts_;
-    std::vector<std::uint32_t> keyGroups_;  // 257 entries: where each byte's group begins
-    std::size_t firstKeyStart_ = std::string_view::npos;  // what a bare "sc" finds
-    bool keyStartsKept_ = false;
+    detail::KeyIndex keys_;                // where in lowered_ the keys may begin
 };
 
 // LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot. A named

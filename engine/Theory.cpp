@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -11,23 +10,19 @@
 
 #include "engine/ChordNaming.h"
 #include "engine/ChordParser.h"
-#include "engine/EarlierKeys.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/NoteList.h"
-#include "engine/Row.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Spelling.h"
-#include "engine/Text.h"
+#include "engine/detail/EarlierKeys.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
 
-using detail::kLetters;
+using detail::kNames;
 using detail::PitchClassOf;
-using detail::UpperAscii;
-
-using Tones = unsigned;  // bit k: cell k sounds
-constexpr Tones kAllTones = (1u << CellCount) - 1;
 
 // The chords of the vocabulary as this program reads them, in the order that F4 offers them over a
 // scale. "m(b5)" is the diminished triad and "dim7" the four-note diminished chord (a bare "dim"
@@ -68,18 +63,6 @@ constexpr UpperStructure kUpperStructures[] = {
     {3,       "m"},  // Ebm:  #9, #11
 };
 
-// A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
-// by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. At six
-// accidentals each, major takes the sharps (F#) and minor the flats (Ebm).
-// pitch class                              0     1     2     3     4     5     6     7     8     9     10    11
-constexpr std::string_view kMajorRoots[] = {"C",  "Db", "D",  "Eb", "E",  "F",  "F#", "G",  "Ab", "A",  "Bb", "B"};
-constexpr std::string_view kMinorRoots[] = {"C",  "C#", "D",  "Eb", "E",  "F",  "F#", "G",  "G#", "A",  "Bb", "B"};
-
-// A bass or an upper triad's root is spelled as its degree above the chord's root: a second on the
-// next letter, a third two letters on, the tritone as a raised fourth ("C/F#", "Bb7/E").
-// semitones above the root              0  1  2  3  4  5  6  7  8  9  10 11
-constexpr int kLetterSteps[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
-
 enum class Shape : std::uint8_t { Plain, Slash, Upper };
 
 // One name of the vocabulary, kept in parts so that it can be spelled the way an entry spells its notes.
@@ -90,22 +73,12 @@ struct Name {
     std::uint8_t bass;   // a slash name's bass
     bool minor;          // the root is spelled as a minor key
     int tensions;        // ninths, elevenths and thirteenths, written or brought by an upper triad
-    Tones tones;         // what it sounds, cell 0 being C
-    std::string text;    // spelled by the rules above
+    PitchClassSet tones; // what it sounds
+    std::string text;    // spelled by RootSpelling and DegreeSpelling below
 };
 
 // The entry's own spelling of a note, by pitch class; empty where it spells none.
 using Spellings = std::array<std::string, CellCount>;
-
-int Cell(int pc) { return (pc % CellCount + CellCount) % CellCount; }
-
-Tones Rotated(Tones tones, int cells) {
-    const int by = Cell(cells);
-    return ((tones << by) | (tones >> (CellCount - by))) & kAllTones;
-}
-
-// The cells of a row that hold anything but two spaces.
-Tones TonesOf(std::string_view row) { return detail::Row(row).SoundingCells(); }
 
 // A row as a number, four bits a cell: 0 for an empty cell, 1 + the home cell of its label otherwise.
 // A row that holds anything but the twelve labels has no number, and no name gives it.
@@ -140,21 +113,22 @@ int WrittenTensions(std::string_view quality) {
     return count;
 }
 
+// A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
+// by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm.
 std::string RootSpelling(int pc, bool minor, const Spellings& given) {
     if (!given[pc].empty()) return given[pc];
-    return std::string((minor ? kMinorRoots : kMajorRoots)[pc]);
+    return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
 }
 
-// The note pc spelled as its degree above the spelled root, unless that needs a double accidental or
-// reads as E#, B#, Cb or Fb, which chord symbols avoid: then as a major key's root.
+// The note pc spelled as its degree above the spelled root, the tritone as a raised fourth ("C/F#",
+// "Bb7/E"), unless that needs a double accidental or reads as E#, B#, Cb or Fb, which chord symbols
+// avoid: then as a major key's root.
 std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given) {
     if (!given[pc].empty()) return given[pc];
-    const int from = PitchClassOf(root);
-    const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
-    const char letter = kLetters[(rootLetter + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
-    const std::string spelled = detail::SpellOnLetter(letter, pc);
+    const int steps = detail::kLettersAbove[Wrap(pc - PitchClassOf(root))];
+    const std::string spelled = detail::SpellOnLetter(detail::LetterAbove(detail::LetterOf(root), steps), pc);
     if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
-        return std::string(kMajorRoots[pc]);
+        return std::string(kNames[pc].chart);
     return spelled;
 }
 
@@ -172,7 +146,7 @@ std::string Render(const Name& name, const Spellings& given) {
         }
         case Shape::Upper: {
             const UpperStructure& upper = kUpperStructures[name.chord];
-            return DegreeSpelling(root, Cell(name.root + upper.above), given) + std::string(upper.triad) +
+            return DegreeSpelling(root, Wrap(name.root + upper.above), given) + std::string(upper.triad) +
                    '/' + root + std::string(kLowerChord);
         }
     }
@@ -194,30 +168,30 @@ Index BuildIndex() {
         const IntervalRow row = EvaluateChordTextUnworded(none, name.text).row;
         const std::optional<std::uint64_t> key = RowKey(row);
         if (!key) return;
-        name.tones = TonesOf(row);
+        name.tones = PitchClassSet::OfRow(row);
         index.byRow[*key].push_back(static_cast<std::uint32_t>(index.names.size()));
         index.names.push_back(std::move(name));
     };
 
     std::array<bool, std::size(kQualities)> minor{};
     for (std::size_t q = 0; q < std::size(kQualities); ++q) {
-        const Tones tones = TonesOf(ParseChordSuffix(kQualities[q]));
-        minor[q] = (tones & 1u << 3) && !(tones & 1u << 4);
+        const PitchClassSet tones = PitchClassSet::OfRow(ParseChordSuffix(kQualities[q]));
+        minor[q] = tones.Contains(3) && !tones.Contains(4);  // m3 without M3
     }
     const auto quality = [](std::size_t q) { return static_cast<std::uint8_t>(q); };
     const auto pc = [](int p) { return static_cast<std::uint8_t>(p); };
 
     for (std::size_t q = 0; q < std::size(kQualities); ++q)
         for (int root = 0; root < CellCount; ++root)
-            add({Shape::Plain, quality(q), pc(root), 0, minor[q], WrittenTensions(kQualities[q]), 0, {}});
+            add({Shape::Plain, quality(q), pc(root), 0, minor[q], WrittenTensions(kQualities[q]), {}, {}});
 
-    const Tones lower = TonesOf(ParseChordSuffix(kLowerChord));
+    const PitchClassSet lower = PitchClassSet::OfRow(ParseChordSuffix(kLowerChord));
     for (std::size_t u = 0; u < std::size(kUpperStructures); ++u) {
         const UpperStructure& upper = kUpperStructures[u];
-        const Tones triad = Rotated(TonesOf(ParseChordSuffix(upper.triad)), upper.above);
-        const int added = std::popcount(triad & ~lower);
+        const PitchClassSet triad = PitchClassSet::OfRow(ParseChordSuffix(upper.triad)).Rotated(upper.above);
+        const int added = (triad - lower).Count();
         for (int root = 0; root < CellCount; ++root)
-            add({Shape::Upper, quality(u), pc(root), 0, false, added, 0, {}});
+            add({Shape::Upper, quality(u), pc(root), 0, false, added, {}, {}});
     }
 
     // A power chord over a bass only names the bass's interval again, the wrong way round ("C/E" is
@@ -226,7 +200,7 @@ Index BuildIndex() {
         for (int root = 0; root < CellCount; ++root)
             for (int bass = 0; bass < CellCount; ++bass)
                 if (bass != root && kQualities[q] != "omit3")
-                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), 0,
+                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), {},
                          {}});
 
     for (auto& [key, names] : index.byRow) {
@@ -248,7 +222,7 @@ const Index& TheIndex() {
 // A root or bass as an entry splits it off, "c#" or "Bb", with its letter in capitals; a text that
 // is no note ("H", "") reads as C, as roots do.
 std::string NormalSpelling(std::string_view note) {
-    const char letter = UpperAscii(detail::At(note, 0));
+    const char letter = detail::UpperAscii(detail::At(note, 0));
     if (letter < 'A' || letter > 'G') return "C";
     std::string spelled(1, letter);
     if (detail::IsAccidental(detail::At(note, 1))) spelled += note[1];
@@ -303,7 +277,7 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
 // The tones of a catalogue's pattern line, or nothing for a line that is no row (a second name line).
 // A line of another length reads as the evaluation fits it: cut after twelve cells, or completed
 // with empty ones.
-std::optional<Tones> PatternTones(std::string_view line) {
+std::optional<PitchClassSet> PatternTones(std::string_view line) {
     if (line.empty()) return std::nullopt;
     std::string_view cells = line;
     std::array<char, RowLength> fitted;
@@ -312,11 +286,11 @@ std::optional<Tones> PatternTones(std::string_view line) {
         std::copy(BlankRow.begin() + line.size(), BlankRow.end(), fitted.begin() + line.size());
         cells = {fitted.data(), fitted.size()};
     }
-    Tones tones = 0;
+    PitchClassSet tones;
     for (int cell = 0; cell < CellCount; ++cell) {
         const char* const c = cells.data() + cell * CellWidth;
         if (c[2] != '|') return std::nullopt;
-        if (c[0] != ' ' || c[1] != ' ') tones |= 1u << cell;
+        if (c[0] != ' ' || c[1] != ' ') tones.Add(cell);
     }
     return tones;
 }
@@ -343,7 +317,7 @@ std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string
 std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::string_view entry) {
     const Reading reading = Read(catalogue, entry);
     if (reading.row.empty()) return {};
-    const Tones wanted = Rotated(TonesOf(reading.row), -reading.root);
+    const PitchClassSet wanted = PitchClassSet::OfRow(reading.row).Rotated(-reading.root);
 
     // A scale is a line holding a key, "sc" and a name, with a row under it. The key ends at a space
     // or a slash; a bare "sc" asks for the mode guide and names no scale.
@@ -361,8 +335,8 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
         next = start + lines[i].size() + 2;
         if (next + lines[i + 1].size() > lowered.size()) break;
         // The row first: most lines are either no name line or have no row under them.
-        const std::optional<Tones> tones = PatternTones(lowered.substr(next, lines[i + 1].size()));
-        if (!tones || (*tones & wanted) != wanted) continue;
+        const std::optional<PitchClassSet> tones = PatternTones(lowered.substr(next, lines[i + 1].size()));
+        if (!tones || !tones->Includes(wanted)) continue;
         const std::string_view line = lowered.substr(start, lines[i].size());
         const std::size_t sc = line.find("sc");
         if (sc == std::string_view::npos) continue;
@@ -388,11 +362,11 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
 
 std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry) {
     const Reading reading = Read(catalogue, entry);
-    const Tones tones = TonesOf(reading.row);
+    const PitchClassSet tones = PitchClassSet::OfRow(reading.row);
     std::vector<std::string> chords;
     if (reading.row.empty()) return chords;
     for (const Name& name : TheIndex().names) {
-        if (name.shape == Shape::Slash || name.root != reading.root || (name.tones & ~tones) != 0) continue;
+        if (name.shape == Shape::Slash || name.root != reading.root || !tones.Includes(name.tones)) continue;
         chords.push_back(Render(name, reading.given));
     }
     return chords;

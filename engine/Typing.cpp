@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {

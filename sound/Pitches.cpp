@@ -1,6 +1,7 @@
 #include "sound/Pitches.h"
 
 #include "engine/IntervalRow.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
 
 namespace tonvista {
@@ -16,20 +17,20 @@ RowNotes SoundingNotes(std::string_view row, int lowNoteSteps, int barLength) {
     RowNotes notes;
     const detail::Row fitted(row);
     const int first = FirstCellAtRest - lowNoteSteps;
-    const int firstPc = ((-lowNoteSteps) % CellCount + CellCount) % CellCount;
+    const PitchClass firstPc = Wrap(-lowNoteSteps);
 
     // The displayed stretch itself, wrapping past B as the bar does, so that what sounds is exactly
     // what the bar shows.
-    const unsigned sounding = fitted.SoundingCells();
+    const PitchClassSet sounding = fitted.SoundingCells();
     for (int i = 0; i < barLength; ++i)
-        if ((sounding >> ((firstPc + i) % CellCount) & 1u) && IsMidiNote(first + i))
+        if (sounding.Contains(Wrap(firstPc + i)) && IsMidiNote(first + i))
             notes.cells.push_back(first + i);
 
     // The bass comes from the whole row: a short bar may not show it, and it still carries the chord.
     const std::size_t p1 = fitted.View().find("p1|");
     if (p1 != std::string_view::npos && p1 % CellWidth == 0 && barLength > 0) {
         const int pc = int(p1) / CellWidth;
-        const int bass = first - CellCount + (pc - firstPc + CellCount) % CellCount;
+        const int bass = first - CellCount + Wrap(pc - firstPc);
         if (IsMidiNote(bass))
             notes.bass = bass;
     }

@@ -31,7 +31,7 @@ std::string RowOf(std::string_view text) { return EvaluateChordText(None(), text
 // The row of a set of notes (bit k: k semitones above the bass) over the bass at cell `bass`, every
 // tone named from the bass: what a note list over that bass gives.
 std::string RowOfSet(unsigned set, int bass) {
-    return detail::Row::OfIntervals(set).Rotated(bass).ToString();
+    return detail::Row::OfIntervals(PitchClassSet::FromBits(set)).Rotated(bass).ToString();
 }
 
 std::ptrdiff_t Place(const std::vector<std::string>& names, std::string_view name) {

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "engine/IndexedText.h"
+#include "engine/detail/IndexedText.h"
 #include "tests/engine/LeadSheetSpellings.h"
 
 namespace tonvista {

@@ -1,13 +1,22 @@
-// The engine's word-at-a-time and block searches, each held against the plain loop it stands for.
+// The engine's speed machinery (engine/detail), each piece held against the plain twin it stands for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/BlockSearch.h"
 #include "engine/Row.h"
-#include "engine/Text.h"
+#include "engine/detail/Ascii.h"
+#include "engine/detail/BlockSearch.h"
+#include "engine/detail/EarlierKeys.h"
+#include "engine/detail/IndexedText.h"
+#include "engine/detail/KeyIndex.h"
+#include "engine/detail/PlainText.h"
+#include "engine/detail/SelectBySpaces.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista {
 namespace {
@@ -57,13 +66,141 @@ TEST(Row, OverlayAndRelabelAgreeWithAByteLoop) {
     }
 }
 
+// Lengths that end on a whole word, on half a word and between, so that every tail is taken.
+template <std::size_t N>
+void SelectsAsTheByteLoopDoes(RandomText& texts) {
+    for (int i = 0; i < 5000; ++i) {
+        std::array<char, N> where, ifSpace, otherwise;
+        for (auto* chars : {&where, &ifSpace, &otherwise}) {
+            const std::string text = texts.Of(N);
+            std::copy(text.begin(), text.end(), chars->begin());
+        }
+        std::array<char, N> fast{}, plain{};
+        detail::SelectBySpaces(fast, where, ifSpace, otherwise);
+        detail::SelectBySpacesPlain(plain, where, ifSpace, otherwise);
+        ASSERT_EQ(fast, plain) << std::string(where.begin(), where.end());
+    }
+}
+
+TEST(SelectBySpaces, AgreesWithTheByteLoop) {
+    RandomText texts(std::string_view("  p1M7|\x1f\x21\x7f\x80\xa0", 13));
+    SelectsAsTheByteLoopDoes<RowLength>(texts);
+    SelectsAsTheByteLoopDoes<8>(texts);
+    SelectsAsTheByteLoopDoes<13>(texts);
+    SelectsAsTheByteLoopDoes<3>(texts);
+}
+
 TEST(Find, FindsACharacterWhereAByteLoopDoes) {
     RandomText texts("/o \x80\xaf");
     for (int i = 0; i < 20000; ++i) {
         const std::string text = texts.Of(texts.Below(40));
         for (char c : {'/', '\x80', '\xaf', 'x'}) {
-            ASSERT_EQ(detail::Find(text, c), text.find(c)) << text << " " << c;
+            ASSERT_EQ(detail::Find(text, c), detail::FindPlain(text, c)) << text << " " << c;
+            ASSERT_EQ(detail::FindPlain(text, c), text.find(c)) << text << " " << c;
         }
+    }
+}
+
+// Runs of ASCII of every length, ended by each kind of byte from 0x80 up, or by nothing.
+TEST(AsciiLength, AgreesWithThePlainLoop) {
+    RandomText texts(std::string_view("a\x7f\0\x80\xc3\xff", 6));
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::string(texts.Below(40), 's') + texts.Of(texts.Below(12));
+        ASSERT_EQ(detail::AsciiLength(text), detail::AsciiLengthPlain(text)) << text;
+    }
+}
+
+// Short texts drop their spaces on the stack, long ones on the heap; both give the text without spaces.
+TEST(WithoutSpaces, DropsEverySpaceOfATextOfAnyLength) {
+    RandomText texts(" C/o");
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = texts.Of(texts.Below(150));
+        std::string plain = text;
+        std::erase(plain, ' ');
+        detail::TextScratch scratch;
+        ASSERT_EQ(detail::WithoutSpaces(text, scratch), plain) << text;
+    }
+}
+
+// Every text the chord parser looks for.
+constexpr detail::Needle kNeedles[] = {
+    "-", "+", "sus4", "#5", "b5", "6", "M7", "7", "9", "1", "11", "13", "#n", "bn",
+    "#9", "n9", "b9", "#11", "n11", "b11", "#13", "n13", "b13", "dim", "aug",
+};
+
+template <class Text>
+std::vector<bool> Found(const Text& text) {
+    std::vector<bool> found;
+    for (const detail::Needle& needle : kNeedles) found.push_back(text.Contains(needle));
+    return found;
+}
+
+// The two working texts go through the parser's own steps, in its order (a text only shrinks until
+// the natural tensions are marked), and after each step hold the same text and find the same needles.
+// Texts of up to 40 characters are indexed, outgrow the index as "n"s are put in, or are never indexed.
+TEST(IndexedText, AgreesWithThePlainTextStepForStep) {
+    RandomText texts("-+#bn13579M6su4agdimotOT(),x");
+    for (int i = 0; i < 5000; ++i) {
+        std::string quality = texts.Of(texts.Below(37));
+        if (i % 3 == 0) quality.insert(texts.Below(quality.size() + 1), i % 2 == 0 ? "omit" : "OMIT");
+        SCOPED_TRACE(quality);
+        detail::IndexedText indexed(quality);
+        detail::PlainText plain(quality);
+        const auto agree = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ASSERT_EQ(indexed.View(), plain.View());
+            ASSERT_EQ(indexed.Front(), plain.Front());
+            ASSERT_EQ(indexed.AfterOmit(), plain.AfterOmit());
+            ASSERT_EQ(Found(indexed), Found(plain));
+        };
+        agree("as typed");
+        if (indexed.Front() == '-') {
+            indexed.SetFront('m');
+            plain.SetFront('m');
+            agree("front");
+        }
+        indexed.ReplaceAll("-", 'b');
+        plain.ReplaceAll("-", 'b');
+        agree("minus");
+        indexed.ReplaceAll("+", '#');
+        plain.ReplaceAll("+", '#');
+        agree("plus");
+        indexed.ReplaceAll("9", "n9");
+        plain.ReplaceAll("9", "n9");
+        agree("ninths");
+        indexed.ReplaceAll("11", "n11");
+        plain.ReplaceAll("11", "n11");
+        agree("elevenths");
+        indexed.ReplaceAll("13", "n13");
+        plain.ReplaceAll("13", "n13");
+        agree("thirteenths");
+        indexed.ReplaceAll("#n", "#");
+        plain.ReplaceAll("#n", "#");
+        agree("sharp");
+        indexed.ReplaceAll("bn", "b");
+        plain.ReplaceAll("bn", "b");
+        agree("flat");
+    }
+}
+
+// Texts of lines with few "sc" (where the index is kept) and with many (where it is not), searched
+// for keys that begin with "sc" and for some that do not, cut from the text or made up.
+TEST(KeyIndex, FindsWhatThePlainSearchFinds) {
+    RandomText texts("scab\r\nX");
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const bool dense = i % 2 == 1;
+        const std::size_t length = texts.Below(400);
+        while (text.size() < length)
+            text += "sc" + (dense ? texts.Of(texts.Below(4)) : texts.Of(texts.Below(6)) + std::string(40, '|'));
+        const detail::KeyIndex index(text);
+        for (int k = 0; k < 20; ++k) {
+            const std::string key = k % 2 == 0 || text.size() < 2
+                                        ? "sc" + texts.Of(texts.Below(5))
+                                        : text.substr(texts.Below(text.size() - 1), 1 + texts.Below(6));
+            ASSERT_EQ(index.Find(text, key), detail::FindKeyPlain(text, key)) << text << " / " << key;
+        }
+        ASSERT_EQ(index.Find(text, ""), std::string_view::npos);
     }
 }
 
@@ -101,6 +238,28 @@ TEST(BlockSearch, Avx2AgreesWithFind) {
     });
 }
 #endif
+
+TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
+    // Random catalogues of few distinct letters, so that keys repeat, begin one another and hide
+    // inside other lines; every "sc" of the text is a stretch of some length.
+    std::mt19937 random(9);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int length = 20 + static_cast<int>(random() % 400);
+        while (static_cast<int>(text.size()) < length) {
+            const unsigned pick = random() % 6;
+            text += pick < 2 ? "sc" : pick == 2 ? "\r\n" : std::string(1, "abs c"[random() % 5]);
+        }
+        std::vector<detail::Stretch> stretches;
+        for (std::size_t at = text.find("sc"); at != std::string::npos; at = text.find("sc", at + 1)) {
+            const std::size_t most = std::min<std::size_t>(text.size() - at, 14);
+            stretches.push_back({at, 2 + random() % (most - 1)});
+        }
+        std::shuffle(stretches.begin(), stretches.end(), random);
+        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
+            << text;
+    }
+}
 
 }  // namespace
 }  // namespace tonvista

@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <bitset>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/EarlierKeys.h"
 #include "engine/Evaluation.h"
 
 namespace tonvista {
@@ -341,28 +339,6 @@ TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder) {
         EXPECT_EQ(tones & scale, tones);
     }
     EXPECT_TRUE(FittingChords(ScaleCatalogue::FromText("Memo1"), "DscDorian").empty());
-}
-
-TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
-    // Random catalogues of few distinct letters, so that keys repeat, begin one another and hide
-    // inside other lines; every "sc" of the text is a stretch of some length.
-    std::mt19937 random(9);
-    for (int round = 0; round < 300; ++round) {
-        std::string text;
-        const int length = 20 + static_cast<int>(random() % 400);
-        while (static_cast<int>(text.size()) < length) {
-            const unsigned pick = random() % 6;
-            text += pick < 2 ? "sc" : pick == 2 ? "\r\n" : std::string(1, "abs c"[random() % 5]);
-        }
-        std::vector<detail::Stretch> stretches;
-        for (std::size_t at = text.find("sc"); at != std::string::npos; at = text.find("sc", at + 1)) {
-            const std::size_t most = std::min<std::size_t>(text.size() - at, 14);
-            stretches.push_back({at, 2 + random() % (most - 1)});
-        }
-        std::shuffle(stretches.begin(), stretches.end(), random);
-        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
-            << text;
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/EarlierKeys.h"
+#include "engine/detail/EarlierKeys.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,39 +3,20 @@
 //
 // What a rule writer must know: every character of a text the parser looks for or replaces
 // (a Needle) must be one of kIndexed. A needle with another character does not compile; add the
-// character to kIndexed.
+// character to kIndexed. PlainText (engine/detail/PlainText.h) does the same by plain searches, and a
+// test holds the two together.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
 #include <string_view>
 
-#include "engine/Row.h"
-#include "engine/Text.h"
+#include "engine/detail/Text.h"
 
 namespace tonvista::detail {
-
-// The parser only ever writes a label into its home cell or blanks it, so its row is a set of
-// intervals until it is written out at the end.
-class Intervals {
-public:
-    constexpr Intervals(std::initializer_list<Interval> labels) {
-        for (Interval label : labels) Add(label);
-    }
-
-    constexpr void Add(Interval label) { bits_ |= Bit(label); }
-    constexpr void Remove(Interval label) { bits_ &= ~Bit(label); }
-
-    Row ToRow() const { return Row::OfIntervals(bits_); }
-
-private:
-    static constexpr unsigned Bit(Interval label) { return 1u << label; }
-    unsigned bits_ = 0;
-};
 
 // The characters whose positions the working text keeps: those of every text the parser looks
 // for or replaces, and the "o" of "omit".
@@ -93,6 +74,7 @@ public:
     IndexedText& operator=(const IndexedText&) = delete;
 
     char Front() const { return At(text_, 0); }
+    std::string_view View() const { return text_; }
 
     // Inline, so that the needle's slots and offsets fold into the code.
     [[gnu::always_inline]] bool Contains(const Needle& part) const {

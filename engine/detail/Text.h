@@ -1,5 +1,5 @@
 // Small text helpers of the engine. Entry texts are a few ASCII characters long, so loops that the
-// compiler inlines beat calls into the C library's searches.
+// compiler inlines beat calls into the C library's searches, and working copies live on the stack.
 #pragma once
 
 #include <algorithm>
@@ -29,8 +29,17 @@ constexpr std::string_view From(std::string_view text, std::size_t at) {
     return {text.data() + at, text.size() - at};
 }
 
-// The first index of c in text, or npos. Eight characters at a time where words keep their lowest
-// byte first (x86, ARM): entries are scanned several times each, and byte loops add up.
+// The first index of c in text from index from on, or npos, a byte at a time: what Find must agree
+// with, and how it finishes.
+constexpr std::size_t FindPlain(std::string_view text, char c, std::size_t from = 0) {
+    for (std::size_t at = from; at < text.size(); ++at)
+        if (text[at] == c) return at;
+    return std::string_view::npos;
+}
+
+// Find("Abm/G7", '/') == 3: the first index of c in text, or npos. Eight characters at a time where
+// words keep their lowest byte first (x86, ARM): entries are scanned several times each, and byte
+// loops add up.
 inline std::size_t Find(std::string_view text, char c) {
     std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
@@ -46,9 +55,7 @@ inline std::size_t Find(std::string_view text, char c) {
             if (equal != 0) return at + static_cast<std::size_t>(std::countr_zero(equal)) / 8;
         }
     }
-    for (; at < text.size(); ++at)
-        if (text[at] == c) return at;
-    return std::string_view::npos;
+    return FindPlain(text, c, at);
 }
 
 // The first index of part in text, or npos.
@@ -86,7 +93,8 @@ private:
 
 using TextScratch = Scratch<64>;
 
-// The text without its spaces, copied into scratch only when there is a space to drop.
+// WithoutSpaces("C on E", scratch) == "ConE": the text without its spaces, copied into scratch only
+// when there is a space to drop.
 inline std::string_view WithoutSpaces(std::string_view text, TextScratch& scratch) {
     if (Find(text, ' ') == std::string_view::npos) return text;
     char* const out = scratch.Room(text.size());

@@ -1,4 +1,4 @@
-#include "engine/BlockSearch.h"
+#include "engine/detail/BlockSearch.h"
 
 #include <cstring>
 
