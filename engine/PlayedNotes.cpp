@@ -43,6 +43,11 @@ std::string PlayedNoteList(std::span<const int> keys) {
     return list;
 }
 
+std::string KeyName(int key) {
+    if (key < 0 || key >= KeyCount) return {};
+    return Spelled(PitchClassOfKey(key)) + std::to_string(key / CellCount - 1);
+}
+
 std::vector<int> StackedKeys(std::string_view list, int bassKey) {
     std::vector<int> stacked;
     unsigned listed = 0;

@@ -16,6 +16,10 @@ namespace tonvista {
 // Numbers outside 0..127 are no keys and are left out.
 std::string PlayedNoteList(std::span<const int> keys);
 
+// KeyName(61) == "Db4", KeyName(48) == "C3": a key's note spelled as PlayedNoteList spells it, with
+// its octave, middle C being C4; "" for a number outside 0..127.
+std::string KeyName(int key);
+
 // StackedKeys("E,C,G", 52) == {52, 60, 67}: the notes of a note list as keys, its first note at
 // bassKey's pitch class on or above bassKey and each next one on the nearest key above the one before;
 // a note listed again is left out. Empty for a text that is no note list.

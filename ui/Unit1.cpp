@@ -21,6 +21,7 @@
 #include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
+#include "ui/KeyboardStrip.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
@@ -318,10 +319,12 @@ void TForm1::ECh1KeyDown(int key)
         if (MemoForBar->isHidden()) {
             SetOuterHeight(HeightWithLog);
             MemoForBar->show();
+            keyboardStrip_->show();
         } else {
             fields_[0]->setFocus();
             SetOuterHeight(HeightWithoutLog);
             MemoForBar->hide();
+            keyboardStrip_->hide();
         }
     }
     FieldKeyDown(0, key);

@@ -45,6 +45,7 @@ class QPlainTextEdit;
 class QTimer;
 class ActiveControl;
 class EntryField;
+class KeyboardStrip;
 class RowLabel;
 class RowMarker;
 class RowPlayer;
@@ -157,6 +158,7 @@ private:
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
     RowPlayer* rowPlayer_ = nullptr;  // F5, Shift+F5, F6 and a click on a chord row
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
+    KeyboardStrip* keyboardStrip_ = nullptr;  // the keys under the bar, hidden with the log
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
 };

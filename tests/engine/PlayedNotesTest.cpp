@@ -58,6 +58,16 @@ TEST(PlayedNoteList, IsANoteListOfThePlayedPitchClasses) {
     }
 }
 
+TEST(KeyName, SpellsTheNoteWithItsOctave) {
+    EXPECT_EQ(KeyName(60), "C4");
+    EXPECT_EQ(KeyName(61), "Db4");
+    EXPECT_EQ(KeyName(71), "B4");
+    EXPECT_EQ(KeyName(0), "C-1");
+    EXPECT_EQ(KeyName(127), "G9");
+    EXPECT_EQ(KeyName(128), "");
+    EXPECT_EQ(KeyName(-1), "");
+}
+
 struct StackedCase {
     const char* list;
     int bassKey;
