@@ -140,6 +140,11 @@ void TForm1::CreateControls()
     // two rows high; the log below it is that much shorter.
     keyboardStrip_ = Place(new KeyboardStrip(*this, rowLabels_[0], {fields_[0], fields_[1]}, this), "Keyboard",
                            135, 96, 361, 34);
+    // Left of the strip: what the MIDI input is connected to.
+    LMidi = StaticText(this, "LMidi", 8, 96, 125, 34, QString());
+    LMidi->setGeometry(8, 96, 125, 34);
+    LMidi->setWordWrap(true);
+    LMidi->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 130, 489, 287);
     MemoForBar->setFont(FixedFont(12));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));

@@ -249,6 +249,26 @@ private slots:
         QVERIFY(Log()->isVisible());
     }
 
+    // Without MIDI the label left of the strip says so; F7 says which way it turned the sound of
+    // incoming notes.
+    void midiLabelAndF7()
+    {
+        auto* label = form->findChild<QLabel*>(QStringLiteral("LMidi"));
+        QVERIFY(label != nullptr);
+        QCOMPARE(label->text(), QStringLiteral("No MIDI input"));
+        QVERIFY(label->geometry().right() < Strip()->x());
+        QCOMPARE(label->y(), Strip()->y());
+        Focus(Field(1));
+        QTest::keyClick(Field(1), Qt::Key_F7);
+        QCOMPARE(Caption(), QStringLiteral("Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)"));
+        QTest::keyClick(Field(1), Qt::Key_F7);
+        QCOMPARE(Caption(), QStringLiteral("Tonvista - Notes from the MIDI keyboard are not sounded here (F7: on)"));
+        QTest::keyClick(Field(1), Qt::Key_F3);
+        QVERIFY(label->isHidden());
+        QTest::keyClick(Field(1), Qt::Key_F3);
+        QVERIFY(label->isVisible());
+    }
+
     // Played keys go into the active field and light as held; the keys' release keeps the list.
     void playedChordsGoIntoTheActiveField()
     {

@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>MidiKeys</name>
+    <message>
+        <source>Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)</source>
+        <translation>Tonvista - MIDIキーボードの音をシンセサイザーで鳴らします (F7: オフ)</translation>
+    </message>
+    <message>
+        <source>Tonvista - Notes from the MIDI keyboard are not sounded here (F7: on)</source>
+        <translation>Tonvista - MIDIキーボードの音はここでは鳴らしません (F7: オン)</translation>
+    </message>
+    <message>
+        <source>No MIDI input</source>
+        <translation>MIDI入力なし</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
