@@ -77,6 +77,7 @@ bench: build
 	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
 	bench/sound/run $(BUILD_DIR)/bench/sound/tonvista_sound_bench
 	bench/startup/run $(BUILD_DIR)/bench/startup/tonvista_first_frame
+	bench/midi/run $(BUILD_DIR)/bench/midi/tonvista_midi_bench
 	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_Theory_bench
 
 screenshot: build
