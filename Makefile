@@ -8,10 +8,10 @@ SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
 # What building and running the program needs, and what the tests, benchmarks, fuzzing and the package add.
 RUN_DEPS   := cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev \
               help2man fonts-ipafont-gothic fonts-noto-cjk libfluidsynth-dev libasound2-dev libpulse-dev \
-              libpipewire-0.3-dev timgm6mb-soundfont
+              libpipewire-0.3-dev timgm6mb-soundfont librtmidi-dev
 TEST_DEPS  := $(RUN_DEPS) clang libclang-rt-14-dev libgtest-dev libbenchmark-dev lintian xvfb xauth xdotool \
               x11-utils imagemagick desktop-file-utils appstream dpkg-dev file libxcb1-dev \
-              pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon
+              pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon pipewire-jack libjack-jackd2-dev
 CMAKE      := cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 # The tree `make test` and `make check` use builds the tests and stops at any compiler warning; a tree
@@ -77,6 +77,7 @@ bench: build
 	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
 	bench/sound/run $(BUILD_DIR)/bench/sound/tonvista_sound_bench
 	bench/startup/run $(BUILD_DIR)/bench/startup/tonvista_first_frame
+	bench/midi/run $(BUILD_DIR)/bench/midi/tonvista_midi_bench
 	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_Theory_bench
 
 screenshot: build

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/EntryField.h"
+#include "ui/KeyboardStrip.h"
 #include "ui/RowLabel.h"
 #include "ui/TrackBar.h"
 #include "ui/Unit1.h"
@@ -139,7 +140,16 @@ void TForm1::CreateControls()
     TrBar_BarLength = Slider(this, "TrBar_BarLength", 0, 129, 1, 29, 12, QStringLiteral("Length of bar"));
     TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
 
-    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 96, 489, 321);
+    // The keyboard strip stands at the top of the log's area, its keys under the rows' cells, about
+    // two rows high; the log below it is that much shorter.
+    keyboardStrip_ = Place(new KeyboardStrip(*this, rowLabels_[0], {fields_[0], fields_[1]}, this), "Keyboard",
+                           135, 96, 361, 34);
+    // Left of the strip: what the MIDI input is connected to.
+    LMidi = StaticText(this, "LMidi", 8, 96, 125, 34, QString());
+    LMidi->setGeometry(8, 96, 125, 34);
+    LMidi->setWordWrap(true);
+    LMidi->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 130, 489, 287);
     MemoForBar->setFont(FixedFont(12));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -147,6 +157,7 @@ void TForm1::CreateControls()
     MemoForBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoForBar->setTabChangesFocus(true);
     MemoForBar->setAccessibleName(QStringLiteral("History"));
+    setTabOrder(fields_[1], keyboardStrip_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -16,14 +16,17 @@
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/Typing.h"
+#include "sound/MidiInput.h"
 #include "sound/Pitches.h"
 #include "text/CatalogueSearch.h"
 #include "text/EngineText.h"
 #include "text/Hints.h"
+#include "text/ReadingTexts.h"
 #include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
-#include "text/ReadingTexts.h"
+#include "ui/KeyboardStrip.h"
+#include "ui/MidiKeys.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
@@ -151,6 +154,11 @@ void TForm1::ConnectEvents()
     };
     rowPlayer_ = new RowPlayer(this, played, [this](const QString& text) { ShowStatus(text); });
     theoryKeys_ = new TheoryKeys(*this, {fields_[0], fields_[1]}, this);
+    midiKeys_ = new MidiKeys(this, keyboardStrip_, LMidi, new MidiInput(this));
+    connect(midiKeys_, &MidiKeys::status, this, [this](const QString& text) {
+        ShowStatus(text);
+        StopHints();
+    });
     // Each feature takes keys of its own, so that none depends on another having seen a key first.
     for (int f = 0; f < int(fields_.size()); ++f) {
         connect(fields_[f], &EntryField::keyDown, rowPlayer_,
@@ -159,6 +167,7 @@ void TForm1::ConnectEvents()
         connect(fields_[f], &EntryField::keyDown, theoryKeys_, [this, f](int key, Qt::KeyboardModifiers modifiers) {
             theoryKeys_->KeyDown(f, key, modifiers);
         });
+        connect(fields_[f], &EntryField::keyDown, midiKeys_, &MidiKeys::KeyDown);
     }
 
     // The features that show and name the rows read them once they have changed.
@@ -351,10 +360,14 @@ void TForm1::ECh1KeyDown(int key)
         if (MemoForBar->isHidden()) {
             SetOuterHeight(HeightWithLog);
             MemoForBar->show();
+            keyboardStrip_->show();
+            LMidi->show();
         } else {
             fields_[0]->setFocus();
             SetOuterHeight(HeightWithoutLog);
             MemoForBar->hide();
+            keyboardStrip_->hide();
+            LMidi->hide();
         }
     }
     FieldKeyDown(0, key);

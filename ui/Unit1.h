@@ -45,6 +45,8 @@ class QPlainTextEdit;
 class QTimer;
 class ActiveControl;
 class EntryField;
+class KeyboardStrip;
+class MidiKeys;
 class RowLabel;
 class RowMarker;
 class RowPlayer;
@@ -158,6 +160,9 @@ private:
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
     RowPlayer* rowPlayer_ = nullptr;  // F5, Shift+F5, F6 and a click on a chord row
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
+    KeyboardStrip* keyboardStrip_ = nullptr;  // the keys under the bar, hidden with the log
+    QLabel* LMidi = nullptr;  // the MIDI input's outputs, left of the strip
+    MidiKeys* midiKeys_ = nullptr;  // chords from a MIDI keyboard, and F7
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
     // How each field's entry was read, while the caption says it ("" for a plain reading), and the

@@ -152,6 +152,66 @@
     </message>
 </context>
 <context>
+    <name>KeyboardStrip</name>
+    <message>
+        <source>, </source>
+        <comment>between the notes of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>Keys %1 to %2.</source>
+        <translation>%1から%2までの鍵盤。</translation>
+    </message>
+    <message>
+        <source>Lit for both chords: %1.</source>
+        <translation>両方のコードで点灯:%1。</translation>
+    </message>
+    <message>
+        <source>Lit for the first chord: %1.</source>
+        <translation>1つ目のコードで点灯:%1。</translation>
+    </message>
+    <message>
+        <source>Lit for the second chord: %1.</source>
+        <translation>2つ目のコードで点灯:%1。</translation>
+    </message>
+    <message>
+        <source>Held: %1.</source>
+        <translation>押されている鍵:%1。</translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation>選択中の鍵:%1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>MidiKeys</name>
+    <message>
+        <source>Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)</source>
+        <translation>Tonvista - MIDIキーボードの音をシンセサイザーで鳴らします (F7: オフ)</translation>
+    </message>
+    <message>
+        <source>Tonvista - Notes from the MIDI keyboard are not sounded here (F7: on)</source>
+        <translation>Tonvista - MIDIキーボードの音はここでは鳴らしません (F7: オン)</translation>
+    </message>
+    <message>
+        <source>No MIDI input</source>
+        <translation>MIDI入力なし</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
