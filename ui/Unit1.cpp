@@ -87,6 +87,14 @@ void SetText(QLineEdit* field, const QString& text)
         field->setText(text);
 }
 
+// Delete empties the field as an edit of the user's would, so that Ctrl+Z right after it brings the
+// text back: setText() would forget the field's undo history.
+void EmptyUndoably(QLineEdit* field)
+{
+    field->selectAll();
+    field->del();
+}
+
 // A row label is as wide as its text.
 void SetCaption(QLabel* label, const QString& text)
 {
@@ -339,7 +347,7 @@ void TForm1::FieldKeyDown(int field, int key)
     EntryField* const entry = fields_[field];
     switch (VirtualKey(key)) {
     case VirtualKey::Delete:
-        SetText(entry, QString());
+        EmptyUndoably(entry);
         break;
     case VirtualKey::Enter:
         MemoForBar->appendPlainText(entry->text());

@@ -89,6 +89,8 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void deleteInEmptyFieldKeepsCaption();
+    void undoAfterDeleteBringsTheTextBack_data();
+    void undoAfterDeleteBringsTheTextBack();
     void enterWritesLog_data();
     void enterWritesLog();
     void f3TogglesLog();
@@ -516,6 +518,42 @@ void TestTForm1::deleteInEmptyFieldKeepsCaption()
     QTest::keyClick(Field(1), Qt::Key_Delete);
     QCOMPARE(Caption(), Marker);
     QCOMPARE(Row(1)->text(), BlankRow);
+}
+
+void TestTForm1::undoAfterDeleteBringsTheTextBack_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("set by the program") << 1 << "Dm7" << Dm7Row;
+    QTest::newRow("second field") << 2 << "C7sus4" << StartChordRow;
+}
+
+// Delete, then Ctrl+Z: the text and its row are back, and a second Ctrl+Z has nothing left to undo
+// of the Delete.
+void TestTForm1::undoAfterDeleteBringsTheTextBack()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(QString, row);
+
+    QLineEdit* edit = Field(field);
+    edit->setText(start);
+    Focus(edit);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), start);
+    QCOMPARE(Row(field)->text(), row);
+
+    // Typed text comes back as well.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("dm7"));
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("Dm7"));
+    QCOMPARE(Row(field)->text(), Dm7Row);
 }
 
 void TestTForm1::enterWritesLog_data()
