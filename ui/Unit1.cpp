@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "engine/Transpose.h"
 #include "engine/Typing.h"
 #include "sound/Pitches.h"
 #include "text/CatalogueSearch.h"
@@ -21,9 +23,11 @@
 #include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
+#include "ui/HelpWindow.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
+#include "ui/SliderKeys.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
@@ -171,6 +175,19 @@ void TForm1::ConnectEvents()
         StopHints();
     });
     connect(theoryKeys_, &TheoryKeys::logLine, MemoForBar, &QPlainTextEdit::appendPlainText);
+
+    sliderKeys_ = new SliderKeys(TrBar_BarLength, TrBar_LowNote, this);
+    for (EntryField* field : fields_)
+        connect(field, &EntryField::keyDown, sliderKeys_, &SliderKeys::KeyDown);
+
+    // F1 and Ctrl+Q are the window's, whichever control has the focus; no field or slider uses them.
+    helpWindow_ = new HelpWindow(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, helpWindow_, &HelpWindow::Open);
+    // Closing the last window ends the program; the help goes first so that it is not left alone.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] {
+        helpWindow_->close();
+        close();
+    });
 
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
@@ -320,7 +337,7 @@ void TForm1::ECh1Exit(QObject*)
     StopHints();
 }
 
-void TForm1::ECh1KeyDown(int key)
+void TForm1::ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (VirtualKey(key) == VirtualKey::F3) {
         if (MemoForBar->isHidden()) {
@@ -332,19 +349,21 @@ void TForm1::ECh1KeyDown(int key)
             MemoForBar->hide();
         }
     }
-    FieldKeyDown(0, key);
+    FieldKeyDown(0, key, modifiers);
 }
 
-void TForm1::ECh2KeyDown(int key)
+void TForm1::ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    FieldKeyDown(1, key);
+    FieldKeyDown(1, key, modifiers);
 }
 
-// Delete, Enter and the transposition, alike in both fields: Enter logs the field's text and its row
-// as displayed, then moves on to the other field.
-void TForm1::FieldKeyDown(int field, int key)
+// Delete, Enter and the transpositions, alike in both fields: Enter logs the field's text and its
+// row as displayed, then moves on to the other field. Up and Down move the root alone, as the hint
+// says; with Shift they move the whole entry, bass and the chord under the slash included.
+void TForm1::FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
 {
     EntryField* const entry = fields_[field];
+    const auto transpose = (modifiers & Qt::ShiftModifier) ? TransposeEntry : TransposeText;
     switch (VirtualKey(key)) {
     case VirtualKey::Delete:
         EmptyUndoably(entry);
@@ -355,10 +374,10 @@ void TForm1::FieldKeyDown(int field, int key)
         fields_[1 - field]->setFocus(Qt::TabFocusReason);
         break;
     case VirtualKey::Up:
-        SetText(entry, Q(TransposeText(S(entry->text()), +1)));
+        SetText(entry, Q(transpose(S(entry->text()), +1)));
         break;
     case VirtualKey::Down:
-        SetText(entry, Q(TransposeText(S(entry->text()), -1)));
+        SetText(entry, Q(transpose(S(entry->text()), -1)));
         break;
     default:
         break;

@@ -21,8 +21,8 @@
 //                and the rows keep their design captions until a field or slider changes.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
-// (ECh1KeyDown: F3, Delete, Enter, Up and Down; RowPlayer: F5, F6; TheoryKeys: F2, F4, each its own
-// keys), then keyPress for each character it carries (ECh1KeyPress: the typing corrections of
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down with or without Shift; RowPlayer: F5, F6; TheoryKeys:
+// F2, F4; SliderKeys: the page keys, each its own keys), then keyPress for each character it carries (ECh1KeyPress: the typing corrections of
 // engine/Typing.h, which may replace the character); the field inserts the character, its text
 // change runs ECh1Change -> BChXClick -> EvaluateField, which keeps the field's entry and its row,
 // sets the caption of LCh<n> and emits rowsChanged. The row marker and the theory keys then read the
@@ -45,9 +45,11 @@ class QPlainTextEdit;
 class QTimer;
 class ActiveControl;
 class EntryField;
+class HelpWindow;
 class RowLabel;
 class RowMarker;
 class RowPlayer;
+class SliderKeys;
 class TheoryKeys;
 class TrackBar;
 
@@ -114,8 +116,8 @@ public slots:
     void ECh1Change(QObject* sender);
     void ECh1Enter(QObject* sender);
     void ECh1Exit(QObject* sender);
-    void ECh1KeyDown(int key);
-    void ECh2KeyDown(int key);
+    void ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    void ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void ECh1KeyPress(QChar& key);
     void ECh2KeyPress(QChar& key);
 
@@ -132,7 +134,7 @@ private:
     int FieldIndex(const QObject* sender) const;
     void EvaluateField(int field);
     void ShowRows(int field);
-    void FieldKeyDown(int field, int key);
+    void FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
@@ -157,6 +159,8 @@ private:
     std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
     RowPlayer* rowPlayer_ = nullptr;  // F5, Shift+F5, F6 and a click on a chord row
     TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
+    SliderKeys* sliderKeys_ = nullptr;  // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
+    HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
 };

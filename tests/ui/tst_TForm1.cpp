@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -86,6 +87,11 @@ private slots:
     void rowsChangedComesWithTheStateRenewed();
     void transposition_data();
     void transposition();
+    void sliderKeysInAField_data();
+    void sliderKeysInAField();
+    void helpWindowShowsEveryKey_data();
+    void helpWindowShowsEveryKey();
+    void ctrlQQuits();
     void deleteKey_data();
     void deleteKey();
     void deleteInEmptyFieldKeepsCaption();
@@ -459,8 +465,18 @@ void TestTForm1::transposition_data()
     QTest::newRow("empty field") << 1 << "" << int(Qt::Key_Up) << none << "C#" << "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
     QTest::newRow("second field Down") << 2 << "C7sus4" << int(Qt::Key_Down) << none << "B7sus4"
                                        << "  |  |  |  |p4|  |p5|  |  |m7|  |p1|";
-    QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "C#7sus4"
+    // Shift moves the whole entry, spelled in the new root's key.
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << shift << "Db7sus4"
                                            << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
+    QTest::newRow("Shift+Up slash chord") << 1 << "D/F#" << int(Qt::Key_Up) << shift << "Eb/G"
+                                          << "  |  |  |m6|  |  |  |p1|  |  |m3|  |";
+    QTest::newRow("Shift+Up upper structure") << 1 << "Abm/G7" << int(Qt::Key_Up) << shift << "Am/G#7"
+                                              << "M3|  |  |p5|m6|  |m7|  |p1|m2|  |  |";
+    QTest::newRow("Shift+Down upper structure") << 2 << "Am/G#7" << int(Qt::Key_Down) << shift << "Abm/G7"
+                                                << "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|";
+    QTest::newRow("Up leaves the bass") << 1 << "D/F#" << int(Qt::Key_Up) << none << "D#/F#"
+                                        << "  |  |  |M6|  |  |p1|m2|  |  |M3|  |";
 }
 
 void TestTForm1::transposition()
@@ -478,6 +494,100 @@ void TestTForm1::transposition()
     QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(edit->text(), text);
     QCOMPARE(Row(field)->text(), row);
+}
+
+void TestTForm1::sliderKeysInAField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<int>("lowNotePosition");
+    QTest::addColumn<int>("width");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("PageDown starts lower") << 1 << int(Qt::Key_PageDown) << none << 12 << 4 << 646;
+    QTest::newRow("PageUp starts higher") << 2 << int(Qt::Key_PageUp) << none << 12 << 2 << 646;
+    QTest::newRow("Ctrl+PageUp one cell more") << 1 << int(Qt::Key_PageUp) << ctrl << 13 << 3 << 574;
+    QTest::newRow("Ctrl+PageDown one cell fewer") << 2 << int(Qt::Key_PageDown) << ctrl << 11 << 3 << 515;
+}
+
+// The sliders move from a field that keeps its text, caret and focus; the rows follow.
+void TestTForm1::sliderKeysInAField()
+{
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, barLength);
+    QFETCH(int, lowNotePosition);
+    QFETCH(int, width);
+
+    Slider(QStringLiteral("TrBar_LowNote"))->setValue(3);
+    QLineEdit* edit = Field(field);
+    edit->setText(QStringLiteral("Dm7"));
+    Focus(edit);
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(Slider(QStringLiteral("TrBar_BarLength"))->value(), barLength);
+    QCOMPARE(Slider(QStringLiteral("TrBar_LowNote"))->value(), lowNotePosition);
+    QCOMPARE(form->BarLength(), barLength);
+    QCOMPARE(Row(0)->text().size(), 3 * barLength);
+    QCOMPARE(form->frameGeometry().width(), width);
+    QCOMPARE(edit->text(), QStringLiteral("Dm7"));
+    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void TestTForm1::helpWindowShowsEveryKey_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("first field") << "ECh1";
+    QTest::newRow("second field") << "ECh2";
+    QTest::newRow("history log") << "MemoForBar";
+    QTest::newRow("slider") << "TrBar_LowNote";
+}
+
+// F1 opens the help wherever the focus is; it names every key of the window, and Esc closes it.
+void TestTForm1::helpWindowShowsEveryKey()
+{
+    QFETCH(QString, focus);
+
+    auto* control = form->findChild<QWidget*>(focus);
+    Focus(control);
+    QTest::keyClick(control, Qt::Key_F1);
+    auto* help = form->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Tonvista - キー一覧"));
+    const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+    for (const char* key : {"A～G", "↑ / ↓", "Shift+↑ / Shift+↓", "Delete", "Ctrl+Z", "Enter", "Tab", "F1", "F2",
+                            "F3", "F4 / Shift+F4", "F5 / Shift+F5", "F6", "PageUp / PageDown",
+                            "Ctrl+PageUp / Ctrl+PageDown", "Ctrl+Q", "Esc"})
+        QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(key).toHtmlEscaped())), key);
+
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(form->isVisible());
+}
+
+// Ctrl+Q closes the window, the help with it, and closing the last window ends the program.
+void TestTForm1::ctrlQQuits()
+{
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QTest::keyClick(Field(1), Qt::Key_F1);
+    auto* help = form->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help->isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Focus(Field(2));
+    QTest::keyClick(Field(2), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!help->isVisible());
+    QCOMPARE(Field(2)->text(), QStringLiteral("C7sus4"));
 }
 
 void TestTForm1::deleteKey_data()

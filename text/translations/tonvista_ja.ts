@@ -89,6 +89,157 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>A to G</source>
+        <translation>A～G</translation>
+    </message>
+    <message>
+        <source>Type the root, then the chord: Dm7, Ab(9,#11), Abm/G7; a scale after &quot;sc&quot; (DscDorian); or notes with commas (C,E,G).</source>
+        <translation>ルート音に続けてコード名を入力します: Dm7、Ab(9,#11)、Abm/G7。&quot;sc&quot; に続けてスケール (DscDorian)、コンマで区切って音の並び (C,E,G) も入力できます。</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>入力の補正</translation>
+    </message>
+    <message>
+        <source>The root and the bass after &quot;/&quot; become capitals, &quot;B&quot; and &quot;3&quot; right after a note letter become &quot;b&quot; and &quot;#&quot;, &quot;on&quot; becomes &quot;/&quot; (&quot;c on e&quot; gives &quot;C / E&quot;), and a scale&apos;s name and every note of a list begin with a capital.</source>
+        <translation>ルートと &quot;/&quot; の後のベースは大文字に、音名のすぐ後の &quot;B&quot; と &quot;3&quot; は &quot;b&quot; と &quot;#&quot; に、&quot;on&quot; は &quot;/&quot; になります (&quot;c on e&quot; は &quot;C / E&quot;)。スケール名と音の並びの各音も大文字で始まります。</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>↑ / ↓</translation>
+    </message>
+    <message>
+        <source>Move the root a semitone up or down (Dm7: D#m7, C#m7), or every note of a note list.</source>
+        <translation>ルートを半音上げる・下げる (Dm7: D#m7、C#m7)。音の並びではすべての音を動かします。</translation>
+    </message>
+    <message>
+        <source>Shift+Up / Shift+Down</source>
+        <translation>Shift+↑ / Shift+↓</translation>
+    </message>
+    <message>
+        <source>Transpose the whole entry a semitone: the root, the bass and the chord under the slash (D/F#: Eb/G), spelled in the new root&apos;s key.</source>
+        <translation>入力全体を半音移調します: ルート、ベース、スラッシュの下のコード (D/F#: Eb/G)。新しいルートの調の書き方で綴ります。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Empty the field.</source>
+        <translation>入力欄を空にします。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the field, Delete included.</source>
+        <translation>入力欄の直前の変更を取り消します (Delete も含む)。</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Copy the field&apos;s text and its row into the history log and go to the other field.</source>
+        <translation>入力欄の文字列と行を履歴に書き写し、もう一方の入力欄に移ります。</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next field or to the history log.</source>
+        <translation>次の入力欄か履歴に移ります。</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Write the field&apos;s other names into the history log.</source>
+        <translation>入力欄の別名を履歴に書き込みます。</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>In the first field: hide the history log, or show it again.</source>
+        <translation>1 つ目の入力欄で: 履歴を隠す・再び表示します。</translation>
+    </message>
+    <message>
+        <source>F4 / Shift+F4</source>
+        <translation>F4 / Shift+F4</translation>
+    </message>
+    <message>
+        <source>Put the next or the previous scale that fits the field into the other field; in a field that holds a scale, a chord that fits it.</source>
+        <translation>入力欄に合う次・前のスケールをもう一方の入力欄に入れます。スケールの入力欄では、そのスケールに合うコードを入れます。</translation>
+    </message>
+    <message>
+        <source>F5 / Shift+F5</source>
+        <translation>F5 / Shift+F5</translation>
+    </message>
+    <message>
+        <source>Play the field&apos;s row as a chord, or its notes one after another.</source>
+        <translation>入力欄の行を和音で、または 1 音ずつ順に鳴らします。</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Play the first field&apos;s chord and then the second&apos;s.</source>
+        <translation>1 つ目の入力欄のコード、続けて 2 つ目のコードを鳴らします。</translation>
+    </message>
+    <message>
+        <source>PageUp / PageDown</source>
+        <translation>PageUp / PageDown</translation>
+    </message>
+    <message>
+        <source>In a field: start the display a semitone higher or lower (the slider to the right of Length of Bar).</source>
+        <translation>入力欄で: 表示の始まりを半音高く・低くします (Length of Bar の右のスライダー)。</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageUp / Ctrl+PageDown</source>
+        <translation>Ctrl+PageUp / Ctrl+PageDown</translation>
+    </message>
+    <message>
+        <source>In a field: show one cell more or one cell fewer (Length of Bar).</source>
+        <translation>入力欄で: 表示するマスを 1 つ増やす・減らします (Length of Bar)。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Tonvista.</source>
+        <translation>Tonvista を終了します。</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close this help.</source>
+        <translation>このヘルプを閉じます。</translation>
+    </message>
+    <message>
+        <source>Tonvista - Keys</source>
+        <translation>Tonvista - キー一覧</translation>
+    </message>
+</context>
+<context>
     <name>Hints</name>
     <message>
         <source>Tonvista - [Tip] Up and Down move the root by a semitone</source>
