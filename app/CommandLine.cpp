@@ -40,6 +40,7 @@ namespace {
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
 constexpr int ExitOutputLost = 1;
+constexpr int ExitEntryUnreadable = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -78,11 +79,11 @@ CommandLine::CommandLine()
                    "in ~/.local/share/tonvista or in the system's data folders."),
                 tr("file")),
       print(QStringLiteral("print"),
-            tr("Print the row of each entry instead of opening the window. With no entries, read them "
-               "from standard input, one per line.")),
+            tr("Print the row of each entry instead of opening the window. With no entries, or with - "
+               "alone, read them from standard input, one per line. Exit 1 when an entry cannot be read.")),
       names(QStringLiteral("names"),
             tr("Print the other names of each entry, as F2 writes them into the log, instead of opening the "
-               "window. With no entries, read them from standard input, one per line.")),
+               "window. With no entries, or with - alone, read them from standard input, one per line.")),
       length(QStringLiteral("length"), tr("With --print, show <cells> cells, 1 to 29 (default 12)."), tr("cells")),
       lowNote(QStringLiteral("low-note"), tr("With --print, start the display at <note> (default C)."), tr("note"))
 {
@@ -159,9 +160,36 @@ void WriteLine(std::FILE* stream, const QString& text)
     std::fputc('\n', stream);
 }
 
+// Where an entry came from, for the standard-error lines about it: "line 3" of standard input or
+// "argument 2" of the command line.
+QString EntryPlace(bool fromInput, qsizetype number)
+{
+    return fromInput ? CommandLine::tr("line %1").arg(number) : CommandLine::tr("argument %1").arg(number);
+}
+
+// A standard-error line about one entry: "tonvista: line 3: H7: start with the root note, A to G".
+// A window caption loses its "Tonvista - ", which the line's own "tonvista:" stands for.
+QString EntryStatus(const QString& place, std::string_view entry, QString text)
+{
+    if (const QString caption = QStringLiteral("Tonvista - "); text.startsWith(caption))
+        text.remove(0, caption.size());
+    return QStringLiteral("tonvista: %1: %2: %3")
+        .arg(place, QString::fromUtf8(entry.data(), qsizetype(entry.size())), text);
+}
+
+// A line of standard input without the spaces and tabs around it.
+std::string_view Trimmed(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
 // as given; or, for --names, the entry's other names as F2 logs them ("C6 = Am7/C"). Status texts go
-// to standard error, in the user's language, so that a pipe gets rows or names only.
+// to standard error, in the user's language, each naming its entry and where it came from, so that a
+// pipe gets rows or names only.
 class Printer {
 public:
     Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
@@ -177,7 +205,8 @@ public:
         out_ += '\n';
     }
 
-    void Entry(std::string_view entry)
+    // False when the entry could not be read; its line is printed all the same.
+    bool Entry(std::string_view entry, const QString& place)
     {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
         if (!names_)
@@ -187,9 +216,10 @@ public:
         else
             NamesLine(entry, {});
         if (!evaluation.error.isEmpty())
-            Status(evaluation.error);
+            Status(EntryStatus(place, entry, CommandLine::tr("start with the root note, A to G")));
         for (const QString& status : evaluation.statuses)
-            Status(status);
+            Status(EntryStatus(place, entry, status));
+        return evaluation.error.isEmpty();
     }
 
 private:
@@ -215,9 +245,12 @@ private:
             Flush();
     }
 
+    // A row that shows nothing (a scale without a pattern line) prints as blank cells, so that the
+    // entries stay in one column.
     void Line(std::string_view row, std::string_view entry)
     {
-        out_ += WindowRow(row, lowNote_, length_);
+        const std::string shown = WindowRow(row, lowNote_, length_);
+        out_ += shown.empty() ? WindowRow(BlankRow, lowNote_, length_) : shown;
         out_ += "  ";
         out_ += entry;
         out_ += '\n';
@@ -282,7 +315,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
     if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
-        WriteLine(stderr, error);
+        WriteLine(stderr, QStringLiteral("tonvista: ") + error);
         return ExitCatalogueUnreadable;
     }
 
@@ -290,14 +323,19 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     Printer printer(catalogue, commandLine.LowNote(), commandLine.Length(), names);
     if (!names)
         printer.NoteNames();
+    // Every entry is printed; the exit code says whether any could not be read.
+    bool allRead = true;
     const QStringList entries = commandLine.parser.positionalArguments();
-    if (!entries.isEmpty()) {
-        for (const QString& entry : entries)
-            printer.Entry(entry.toStdString());
-        return 0;
+    if (!entries.isEmpty() && entries != QStringList{QStringLiteral("-")}) {
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            allRead = printer.Entry(entries[i].toStdString(), EntryPlace(false, i + 1)) && allRead;
+    } else {
+        qsizetype number = 0;
+        ForEachLine(stdin, [&](std::string_view line) {
+            allRead = printer.Entry(Trimmed(line), EntryPlace(true, ++number)) && allRead;
+        });
     }
-    ForEachLine(stdin, [&](std::string_view line) { printer.Entry(line); });
-    return 0;
+    return allRead ? 0 : ExitEntryUnreadable;
 }
 
 // A full disk or a closed standard output loses what was printed: saying so keeps a script from

@@ -20,10 +20,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Print the row of each entry instead of opening the window. With no entries, read them from standard input, one per line.</source>
-        <translation>ウィンドウを開かずに、入力ごとの行を出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
-    </message>
-    <message>
         <source>With --print, show &lt;cells&gt; cells, 1 to 29 (default 12).</source>
         <translation>--print で表示するセルの数 &lt;cells&gt;、1～29 (既定は 12)。</translation>
     </message>
@@ -72,10 +68,6 @@
         <translation>標準出力に書き込めません。</translation>
     </message>
     <message>
-        <source>Print the other names of each entry, as F2 writes them into the log, instead of opening the window. With no entries, read them from standard input, one per line.</source>
-        <translation>ウィンドウを開かずに、入力ごとの別のコード名を F2 が履歴に書くとおりに出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
-    </message>
-    <message>
         <source>--print and --names go one at a time.</source>
         <translation>--print と --names は一度にどちらか一方だけ使えます。</translation>
     </message>
@@ -86,6 +78,26 @@
     <message>
         <source>%1: no name known</source>
         <translation>%1 : コード名は見つかりません</translation>
+    </message>
+    <message>
+        <source>Print the row of each entry instead of opening the window. With no entries, or with - alone, read them from standard input, one per line. Exit 1 when an entry cannot be read.</source>
+        <translation>ウィンドウを開かずに、入力ごとの行を出力します。入力の指定がないか - だけのときは、標準入力から 1 行に 1 つずつ読み込みます。読めない入力があれば終了コードは 1 です。</translation>
+    </message>
+    <message>
+        <source>Print the other names of each entry, as F2 writes them into the log, instead of opening the window. With no entries, or with - alone, read them from standard input, one per line.</source>
+        <translation>ウィンドウを開かずに、入力ごとの別のコード名を F2 が履歴に書くとおりに出力します。入力の指定がないか - だけのときは、標準入力から 1 行に 1 つずつ読み込みます。</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>argument %1</source>
+        <translation>引数 %1</translation>
+    </message>
+    <message>
+        <source>start with the root note, A to G</source>
+        <translation>1文字目はA～Zにしてください</translation>
     </message>
 </context>
 <context>
