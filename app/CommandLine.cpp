@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/CatalogueCheck.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/IntervalRow.h"
@@ -316,8 +317,13 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     ScaleCatalogue catalogue;
     if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
         WriteLine(stderr, QStringLiteral("tonvista: ") + error);
+        if (const QString searched = CatalogueErrorDetails(catalogueFile); !searched.isEmpty())
+            WriteLine(stderr, searched);
         return ExitCatalogueUnreadable;
     }
+    // Reported once, before the rows; the scales load as written all the same.
+    for (const std::size_t line : PatternLinesThatAreNoRows(catalogue))
+        WriteLine(stderr, QStringLiteral("tonvista: ") + StatusTexts::NotARowLine(CatalogueFile(catalogueFile), line));
 
     const bool names = commandLine.parser.isSet(commandLine.names);
     Printer printer(catalogue, commandLine.LowNote(), commandLine.Length(), names);

@@ -32,6 +32,30 @@ QString FindScaleCatalogue()
     return FileName;
 }
 
+QStringList CatalogueSearchFolders()
+{
+    QStringList folders{QDir::currentPath()};
+    QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    if (QCoreApplication::instance() != nullptr)
+        data << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share"));
+    for (const QString& folder : data)
+        folders << QDir::cleanPath(QDir(folder).filePath(QStringLiteral("tonvista")));
+    folders.removeDuplicates();  // a folder searched twice is named once
+    return folders;
+}
+
+QString CatalogueErrorDetails(const QString& file)
+{
+    if (!file.isEmpty() || QFileInfo::exists(FindScaleCatalogue()))
+        return {};
+    return StatusTexts::SearchedFolders(CatalogueSearchFolders());
+}
+
+QString CatalogueFile(const QString& file)
+{
+    return file.isEmpty() ? FindScaleCatalogue() : file;
+}
+
 bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error)
 {
     try {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "engine/CatalogueCheck.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/Transpose.h"
@@ -216,9 +218,18 @@ void TForm1::FormCreate()
     barLength_ = TrBar_BarLength->value();
     lowNote_ = std::to_string(TrBar_LowNote->value());
     if (QString error; !LoadCatalogue(catalogueFile_, catalogue_, error)) {
-        // The rows keep their design captions and every scale look-up reports an undefined scale.
-        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), error);
+        // The rows keep their design captions and every scale look-up says there is no catalogue.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tonvista"), error, QMessageBox::Ok);
+        const QString searched = CatalogueErrorDetails(catalogueFile_);
+        box.setInformativeText((searched.isEmpty() ? QString() : searched + QStringLiteral("\n\n")) +
+                               StatusTexts::GoesOnWithoutScales());
+        box.exec();
         return;
+    }
+    catalogueLoaded_ = true;
+    if (const auto odd = PatternLinesThatAreNoRows(catalogue_); !odd.empty()) {
+        loadReport_ = StatusTexts::NotARowCaption(CatalogueFile(catalogueFile_), odd);
+        ShowStatus(loadReport_);
     }
     RangeChange();
 }
@@ -312,6 +323,8 @@ void TForm1::EvaluateField(int field)
     entries_[field].Read(text);
     WordedEvaluation evaluation = EvaluateEntry(catalogue_, text);
     rows_[field + 1] = std::move(evaluation.row);
+    if (!catalogueLoaded_ && !evaluation.statuses.isEmpty())
+        evaluation.statuses = {StatusTexts::NoCatalogue()};
     // A scale look-up's caption stops the hints; the first-character error leaves them running.
     if (!evaluation.error.isEmpty())
         ShowStatus(evaluation.error);
@@ -327,9 +340,10 @@ void TForm1::ECh1Change(QObject* sender)
     BChXClick(sender);
 }
 
+// The first field entered as the window comes up keeps the report of the catalogue's load, once.
 void TForm1::ECh1Enter(QObject*)
 {
-    ShowStatus(tr(RootPrompt));
+    ShowStatus(loadReport_.isEmpty() ? tr(RootPrompt) : std::exchange(loadReport_, QString()));
 }
 
 void TForm1::ECh1Exit(QObject*)

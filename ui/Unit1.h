@@ -16,9 +16,11 @@
 //                F3 in the first field hides and shows it.
 //   Timer1       the hint rotation: while the user types, the caption walks through the usage hints,
 //                one every seven seconds.
-//   Catalogue    the scales of Scale.txt. When it cannot be read, an error box says so, the catalogue
-//                keeps the single line "Memo1" (every scale look-up then reports an undefined scale),
-//                and the rows keep their design captions until a field or slider changes.
+//   Catalogue    the scales of Scale.txt. When it cannot be read, an error box says so and where it
+//                was searched for, the catalogue keeps the single line "Memo1", every scale look-up
+//                and F4 then say that no catalogue is loaded, and the rows keep their design captions
+//                until a field or slider changes. A line under a scale's name that is not a row is
+//                named in the caption once, as the window comes up.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
 // (ECh1KeyDown: F3, Delete, Enter, Up and Down with or without Shift; RowPlayer: F5, F6; TheoryKeys:
@@ -83,6 +85,8 @@ public:
     const std::string& LowNote() const { return lowNote_; }
     int BarLength() const { return barLength_; }  // the number of cells shown, 1 to 29
     const tonvista::ScaleCatalogue& Catalogue() const { return catalogue_; }
+    // False when the catalogue could not be read: scale requests and F4 then say so.
+    bool CatalogueLoaded() const { return catalogueLoaded_; }
     // What field 0 (ECh1) or 1 (ECh2) holds, as the evaluation of its row read it.
     const FieldEntry& EntryOf(int field) const { return entries_[std::size_t(field)]; }
 
@@ -163,4 +167,6 @@ private:
     HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
+    bool catalogueLoaded_ = false;
+    QString loadReport_;  // what loading found amiss in the catalogue, shown until a field is entered
 };

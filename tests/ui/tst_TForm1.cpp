@@ -39,6 +39,8 @@ const QString LowNotePrompt = QStringLiteral("Tonvista - 表示音域を左右�
 const QString DorianFound = QStringLiteral("Tonvista - スケール名 : scDorian");
 const QString ScaleNameWanted = QStringLiteral("Tonvista - scに続けてスケール名を入力 [例]DscDorian");
 const QString UndefinedScale = QStringLiteral("Tonvista - [エラー]未定義のスケールです Scale.txt参照");
+const QString NoCatalogue =
+    QStringLiteral("Tonvista - [エラー]スケール一覧が読み込まれていません 起動時にScale.txtを読めませんでした");
 
 const QString NoteNameRow = QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|");
 const QString BlankRow = QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |");
@@ -1109,6 +1111,14 @@ void TestTForm1::missingCatalogue()
     QCOMPARE(closer.text, text);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(closer.informative.endsWith(
+                 QStringLiteral("Tonvista はスケールなしで続けます。コードはいつもどおり表示されますが、"
+                                "スケールの入力と F4 にはスケール一覧が必要です。")),
+             qPrintable(closer.informative));
+    // A folder in the way was found, so the search is not told; a missing file says where it was sought.
+    QCOMPARE(closer.informative.contains(QStringLiteral("Scale.txt を次のフォルダーの順に探しました:\n") +
+                                         QDir(empty.path()).canonicalPath() + u'\n'),
+             !folder);
 
     auto label = [&](int i) { return fixture::Row(*window, i)->text(); };
     QCOMPARE(label(0), NoteNameRow);
@@ -1120,12 +1130,21 @@ void TestTForm1::missingCatalogue()
     QCOMPARE(fixture::Caption(*window), RootPrompt);
 
     QLineEdit* edit = fixture::Field(*window, 1);
+    // Scale requests and F4 blame the missing catalogue, not the name or the chord; chords work.
     edit->setText(QStringLiteral("DscDorian"));
-    QCOMPARE(fixture::Caption(*window), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
     QCOMPARE(label(1), QString());
     edit->setText(QStringLiteral("Dsc"));
-    QCOMPARE(fixture::Caption(*window), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
     QCOMPARE(label(1), ModeGuideRow);
+    edit->setText(QStringLiteral("Dm7"));
+    QCOMPARE(label(1), Dm7Row);
+    window->ShowStatus(Marker);
+    QTest::keyClick(edit, Qt::Key_F4);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
+    QCOMPARE(fixture::Field(*window, 2)->text(), QStringLiteral("C7sus4"));
+    QTest::keyClick(edit, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
 }
 
 QTEST_MAIN(TestTForm1)

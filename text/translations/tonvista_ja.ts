@@ -455,6 +455,30 @@
         <source>Tonvista - [Error] Start with the root note, A to G</source>
         <translation>Tonvista - [Error]1文字目はA～Zにしてください</translation>
     </message>
+    <message>
+        <source>Looked for Scale.txt in these folders, in order:</source>
+        <translation>Scale.txt を次のフォルダーの順に探しました:</translation>
+    </message>
+    <message>
+        <source>Tonvista goes on without scales: chords show as ever, scale requests and F4 need the catalogue.</source>
+        <translation>Tonvista はスケールなしで続けます。コードはいつもどおり表示されますが、スケールの入力と F4 にはスケール一覧が必要です。</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] No scale catalogue is loaded: Scale.txt could not be read at start-up</source>
+        <translation>Tonvista - [エラー]スケール一覧が読み込まれていません 起動時にScale.txtを読めませんでした</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] %1, line %2: the line under a scale&apos;s name is not a row of 12 cells</source>
+        <translation>Tonvista - [エラー]%1 の %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] %1, lines %2: the lines under these scales&apos; names are not rows of 12 cells</source>
+        <translation>Tonvista - [エラー]%1 の %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
+    <message>
+        <source>%1: line %2: the line under a scale&apos;s name is not a row of 12 cells</source>
+        <translation>%1: %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
