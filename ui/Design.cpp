@@ -26,6 +26,16 @@ QFont FixedFont(int pixels, bool bold = false)
     return font;
 }
 
+// The log's rows in the rows' family at its own size. The IPA fonts carry bitmaps for the small
+// sizes, in which a 12-pixel "m" is a solid block; a stretch off 100 has the font engine draw every
+// glyph from its outline instead, and one per cent leaves every cell as wide as its neighbours.
+QFont LogFont(int pixels)
+{
+    QFont font = FixedFont(pixels);
+    font.setStretch(101);
+    return font;
+}
+
 QFont ProportionalFont(int pixels)
 {
     QFont font;
@@ -136,7 +146,7 @@ void TForm1::CreateControls()
     TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
 
     MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 96, 489, 321);
-    MemoForBar->setFont(FixedFont(12));
+    MemoForBar->setFont(LogFont(12));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoForBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

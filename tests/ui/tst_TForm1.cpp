@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 
@@ -80,6 +82,7 @@ private slots:
     void controls_data();
     void controls();
     void rowsLineUpCellForCell();
+    void logRowsAreLegibleAndLineUp();
 
     void keystrokes_data();
     void keystrokes();
@@ -444,6 +447,85 @@ void TestTForm1::rowsChangedComesWithTheStateRenewed()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].field, 1);
     QCOMPARE(form->EntryOf(1).Text(), std::string("G7"));
+}
+
+namespace {
+
+bool Lit(QRgb pixel)
+{
+    return qGreen(pixel) > 100;
+}
+
+// The pixel columns of a logged line that are lit from its top to its bottom: the bars between its
+// cells, which stand taller than any letter.
+QList<int> BarColumns(const QImage& image, const QRect& line)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        int lit = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            lit += Lit(image.pixel(x, y)) ? 1 : 0;
+        if (lit >= line.height() - 2)
+            columns << x;
+    }
+    return columns;
+}
+
+// How much of the box around the lit pixels of a stretch of a line is lit: about 1 for a solid block.
+double InkCover(const QImage& image, const QRect& cell)
+{
+    QRect ink;
+    int lit = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (Lit(image.pixel(x, y))) {
+                ++lit;
+                ink |= QRect(x, y, 1, 1);
+            }
+    return ink.isEmpty() ? 0 : double(lit) / (ink.width() * ink.height());
+}
+
+}  // namespace
+
+// The log shows the rows' family at 12 pixels; in a grab of two logged rows the bars between the
+// cells stand at the same columns, and an "m" is a letter, not a block.
+void TestTForm1::logRowsAreLegibleAndLineUp()
+{
+    const QFontInfo log(Log()->font());
+    QCOMPARE(log.family(), QFontInfo(Row(0)->font()).family());
+    QCOMPARE(log.pixelSize(), 12);
+    const QFontMetrics metrics(Log()->font());
+    for (const QChar c : QStringLiteral("mM|p1 "))
+        QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u'm'));
+
+    Log()->clear();
+    Field(1)->setText(QStringLiteral("Dm7"));
+    Focus(Field(1));
+    QTest::keyClick(Field(1), Qt::Key_Return);
+    Field(2)->setText(QStringLiteral("CM7"));
+    QTest::keyClick(Field(2), Qt::Key_Return);
+    const QStringList lines = Log()->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 4);  // each entry over its row
+    QCOMPARE(lines[1], Dm7Row);
+
+    const QImage image = Log()->viewport()->grab().toImage();
+    const auto lineRect = [&](int block) {
+        QTextCursor cursor(Log()->document()->findBlockByNumber(block));
+        const QRect caret = Log()->cursorRect(cursor);
+        return QRect(0, caret.top(), image.width(), caret.height()).intersected(image.rect());
+    };
+    const QList<int> first = BarColumns(image, lineRect(1));
+    const QList<int> second = BarColumns(image, lineRect(3));
+    QVERIFY2(!first.isEmpty(), "no bar found in the first logged row");
+    QCOMPARE(first, second);
+
+    // The first cell of the Dm7 row is "m7": its "m" holds the first half of the cell.
+    const QRect line = lineRect(1);
+    QTextCursor start(Log()->document()->findBlockByNumber(1));
+    const int left = Log()->cursorRect(start).left();
+    const QRect m(left + 1, line.top(), metrics.horizontalAdvance(u'm') - 1, line.height());
+    const double cover = InkCover(image, m);
+    QVERIFY2(cover > 0 && cover < 0.8, qPrintable(QString::number(cover)));
 }
 
 void TestTForm1::transposition_data()
