@@ -141,11 +141,14 @@ void TForm1::CreateControls()
                                QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
 
     Label4 = StaticText(this, "Label4", 12, 69, 70, 12, QStringLiteral("Length of Bar"));
+    // Under the low-note slider, following its handle: where that slider starts the bar.
+    LowNoteCaption = StaticText(this, "LowNoteCaption", 128, 90, 90, 12, QString());
 
     TrBar_BarLength = Slider(this, "TrBar_BarLength", 0, 129, 1, 29, 12, QStringLiteral("Length of bar"));
     TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
 
-    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 96, 489, 321);
+    // The log starts under the low-note slider's caption and ends where the design has it end.
+    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 106, 489, 311);
     MemoForBar->setFont(LogFont(12));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);

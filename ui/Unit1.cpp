@@ -217,6 +217,7 @@ void TForm1::FormCreate()
         entries_[f].Read(S(fields_[f]->text()));
     barLength_ = TrBar_BarLength->value();
     lowNote_ = std::to_string(TrBar_LowNote->value());
+    ShowSliderValues();
     if (QString error; !LoadCatalogue(catalogueFile_, catalogue_, error)) {
         // The rows keep their design captions and every scale look-up says there is no catalogue.
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Tonvista"), error, QMessageBox::Ok);
@@ -237,6 +238,32 @@ void TForm1::FormCreate()
 void TForm1::RangeChange()
 {
     ShowRows(NoField);
+    ShowSliderValues();
+}
+
+// Each slider's value where the eye is: the bar's length in its caption, above the slider and clear
+// of its groove, and the first displayed pitch under the low-note slider's handle; both also as the
+// sliders' accessible descriptions.
+void TForm1::ShowSliderValues()
+{
+    const int length = TrBar_BarLength->value();
+    const QString cells = length == 1 ? tr("1 cell") : tr("%1 cells").arg(length);
+    Label4->setText(tr("Length of Bar: %1").arg(cells));
+    Label4->resize(Label4->sizeHint());
+    // From the slider's left end, so that the longer caption stays clear of the note-name row.
+    Label4->move(TrBar_BarLength->x() + 3, TrBar_BarLength->y() - Label4->height());
+    TrBar_BarLength->setAccessibleDescription(cells);
+
+    const int position = TrBar_LowNote->value();
+    const QString from = tr("from %1").arg(Q(NoteName((12 - position) % 12)) +
+                                           QString::number(position == 0 ? 4 : 3));
+    LowNoteCaption->setText(tr("Lowest note: %1").arg(from));
+    LowNoteCaption->resize(LowNoteCaption->sizeHint());
+    const int span = TrBar_LowNote->width() - LowNoteCaption->width();
+    const int handle = TrBar_LowNote->maximum() > 0 ? span * position / TrBar_LowNote->maximum() : 0;
+    LowNoteCaption->move(TrBar_LowNote->x() + std::clamp(handle, 0, std::max(span, 0)),
+                         TrBar_LowNote->geometry().bottom() + 1);
+    TrBar_LowNote->setAccessibleDescription(from);
 }
 
 // The labels first, so that every subscriber finds them showing the state it reads.

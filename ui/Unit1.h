@@ -142,12 +142,14 @@ private:
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    void ShowSliderValues();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
     std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
     QLabel* Label4 = nullptr;
+    QLabel* LowNoteCaption = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
     TrackBar* TrBar_LowNote = nullptr;
     QPlainTextEdit* MemoForBar = nullptr;

@@ -83,6 +83,8 @@ private slots:
     void controls();
     void rowsLineUpCellForCell();
     void logRowsAreLegibleAndLineUp();
+    void sliderCaptions_data();
+    void sliderCaptions();
 
     void keystrokes_data();
     void keystrokes();
@@ -526,6 +528,74 @@ void TestTForm1::logRowsAreLegibleAndLineUp()
     const QRect m(left + 1, line.top(), metrics.horizontalAdvance(u'm') - 1, line.height());
     const double cover = InkCover(image, m);
     QVERIFY2(cover > 0 && cover < 0.8, qPrintable(QString::number(cover)));
+}
+
+void TestTForm1::sliderCaptions_data()
+{
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("lengthCaption");
+    QTest::addColumn<QString>("lowNoteCaption");
+
+    QTest::newRow("at rest") << 12 << 0 << "バーの長さ: 12 マス" << "最低音: C4 から";
+    QTest::newRow("one step right") << 1 << 1 << "バーの長さ: 1 マス" << "最低音: B3 から";
+    QTest::newRow("all the way right") << 29 << 12 << "バーの長さ: 29 マス" << "最低音: C3 から";
+}
+
+// Each slider's caption says its value, stands clear of every slider, row and the log, and is
+// drawn: a grab of the window shows caption-coloured pixels in the captions and none on the sliders.
+void TestTForm1::sliderCaptions()
+{
+    QFETCH(int, barLength);
+    QFETCH(int, position);
+    QFETCH(QString, lengthCaption);
+    QFETCH(QString, lowNoteCaption);
+
+    QSlider* length = Slider(QStringLiteral("TrBar_BarLength"));
+    QSlider* lowNote = Slider(QStringLiteral("TrBar_LowNote"));
+    const int restX = form->findChild<QLabel*>(QStringLiteral("LowNoteCaption"))->x();
+    length->setValue(barLength == 12 ? 13 : 12);
+    length->setValue(barLength);
+    lowNote->setValue(position == 0 ? 1 : 0);
+    lowNote->setValue(position);
+    auto* lengthLabel = form->findChild<QLabel*>(QStringLiteral("Label4"));
+    auto* lowNoteLabel = form->findChild<QLabel*>(QStringLiteral("LowNoteCaption"));
+    QCOMPARE(lengthLabel->text(), lengthCaption);
+    QCOMPARE(lowNoteLabel->text(), lowNoteCaption);
+    QVERIFY(lowNoteLabel->isVisible());
+    if (position > 0)
+        QVERIFY(lowNoteLabel->x() > restX);  // it follows the handle to the right
+
+    for (QLabel* label : {lengthLabel, lowNoteLabel}) {
+        QVERIFY(label->width() >= label->sizeHint().width());
+        for (QWidget* other : {static_cast<QWidget*>(length), static_cast<QWidget*>(lowNote),
+                               static_cast<QWidget*>(Row(0)), static_cast<QWidget*>(Log())})
+            QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(label->objectName()));
+        QVERIFY(form->rect().contains(label->geometry()));
+    }
+
+    const QImage image = form->grab().toImage();
+    const auto yellow = [&](const QRect& rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qRed(pixel) > 180 && qGreen(pixel) > 180 && qBlue(pixel) < 90 ? 1 : 0;
+            }
+        return count;
+    };
+    QVERIFY(yellow(lengthLabel->geometry()) > 20);
+    QVERIFY(yellow(lowNoteLabel->geometry()) > 20);
+    QCOMPARE(yellow(length->geometry()), 0);
+    QCOMPARE(yellow(lowNote->geometry()), 0);
+
+    QAccessibleInterface* lengthAccessible = QAccessible::queryAccessibleInterface(length);
+    QCOMPARE(lengthAccessible->text(QAccessible::Name), QStringLiteral("Length of bar"));
+    QCOMPARE(lengthAccessible->text(QAccessible::Description), lengthCaption.mid(QStringLiteral("バーの長さ: ").size()));
+    QAccessibleInterface* lowNoteAccessible = QAccessible::queryAccessibleInterface(lowNote);
+    QCOMPARE(lowNoteAccessible->text(QAccessible::Name), QStringLiteral("Lowest note"));
+    QCOMPARE(lowNoteAccessible->text(QAccessible::Description), lowNoteCaption.mid(QStringLiteral("最低音: ").size()));
+    QCOMPARE(lowNoteAccessible->valueInterface()->currentValue().toInt(), position);
 }
 
 void TestTForm1::transposition_data()

@@ -502,6 +502,26 @@
         <source>Tonvista - Shift the displayed range left or right</source>
         <translation>Tonvista - 表示音域を左右にずらす</translation>
     </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 マス</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 マス</translation>
+    </message>
+    <message>
+        <source>Length of Bar: %1</source>
+        <translation>バーの長さ: %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>Lowest note: %1</source>
+        <translation>最低音: %1</translation>
+    </message>
 </context>
 <context>
     <name>TheoryKeys</name>
