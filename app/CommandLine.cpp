@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "engine/CatalogueCheck.h"
 #include "engine/ChartSpelling.h"
 #include "engine/ChordReading.h"
 #include "engine/Entry.h"
@@ -56,6 +57,7 @@ constexpr int ExitCatalogueUnreadable = 1;
 constexpr int ExitOutputLost = 1;
 constexpr int ExitInputLost = 1;
 constexpr int ExitNoDisplay = 1;
+constexpr int ExitEntryUnreadable = 1;
 constexpr int MaxLength = 29;
 
 class CommandLine {
@@ -94,11 +96,11 @@ CommandLine::CommandLine()
                    "in ~/.local/share/tonvista or in the system's data folders."),
                 tr("file")),
       print(QStringLiteral("print"),
-            tr("Print the row of each entry instead of opening the window. With no entries, read them "
-               "from standard input, one per line.")),
+            tr("Print the row of each entry instead of opening the window. With no entries, or with - "
+               "alone, read them from standard input, one per line. Exit 1 when an entry cannot be read.")),
       names(QStringLiteral("names"),
             tr("Print the other names of each entry, as F2 writes them into the log, instead of opening the "
-               "window. With no entries, read them from standard input, one per line.")),
+               "window. With no entries, or with - alone, read them from standard input, one per line.")),
       length(QStringLiteral("length"), tr("With --print, show <cells> cells, 1 to 29 (default 12)."), tr("cells")),
       lowNote(QStringLiteral("low-note"), tr("With --print, start the display at <note> (default C)."), tr("note"))
 {
@@ -200,10 +202,37 @@ void Say(const QString& text)
     WriteLine(stderr, OnOneLineOfArguments(text));
 }
 
+// Where an entry came from, for the standard-error lines about it: "line 3" of standard input or
+// "argument 2" of the command line.
+QString EntryPlace(bool fromInput, qsizetype number)
+{
+    return fromInput ? CommandLine::tr("line %1").arg(number) : CommandLine::tr("argument %1").arg(number);
+}
+
+// A standard-error line about one entry: "tonvista: line 3: H7: start with the root note, A to G".
+// A window caption loses its "Tonvista - ", which the line's own "tonvista:" stands for.
+QString EntryStatus(const QString& place, std::string_view entry, QString text)
+{
+    if (const QString caption = QStringLiteral("Tonvista - "); text.startsWith(caption))
+        text.remove(0, caption.size());
+    return QStringLiteral("tonvista: %1: %2: %3")
+        .arg(place, QString::fromUtf8(entry.data(), qsizetype(entry.size())), text);
+}
+
+// A line of standard input without the spaces and tabs around it.
+std::string_view Trimmed(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
 // Prints entries as the window shows them: the row cut to the chosen stretch, two spaces, the entry
 // as given; or, for --names, the entry's other names as F2 logs them ("C6 = Am7/C"). Status texts go
-// to standard error, in the user's language, so that a pipe gets rows or names only. Both are
-// buffered; only where their order can be seen does each status wait for the rows before it.
+// to standard error, in the user's language, each naming its entry and where it came from, so that a
+// pipe gets rows or names only. Both are buffered; only where their order can be seen does each
+// status wait for the rows before it.
 class Printer {
 public:
     Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
@@ -228,7 +257,8 @@ public:
         out_ += '\n';
     }
 
-    void Entry(std::string_view entry)
+    // False when the entry could not be read; its line is printed all the same.
+    bool Entry(std::string_view entry, const QString& place)
     {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
         if (!names_)
@@ -238,14 +268,15 @@ public:
         else
             NamesLine(entry, {});
         if (!evaluation.error.isEmpty()) {
-            Status(evaluation.error);
-            return;
+            Status(EntryStatus(place, entry, CommandLine::tr("start with the root note, A to G")));
+            return false;
         }
         for (const QString& status : evaluation.statuses)
-            Status(status);
+            Status(EntryStatus(place, entry, status));
         // How a lead-sheet spelling or a convention was read, as the window's caption says it.
         if (const ChordReading reading = ReadChordText(entry); reading.said)
-            Status(ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading));
+            Status(EntryStatus(place, entry, ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading)));
+        return true;
     }
 
 private:
@@ -272,9 +303,12 @@ private:
             Flush();
     }
 
+    // A row that shows nothing (a scale without a pattern line) prints as blank cells, so that the
+    // entries stay in one column.
     void Line(std::string_view row, std::string_view entry)
     {
-        out_ += WindowRow(row, lowNote_, length_);
+        const std::string shown = WindowRow(row, lowNote_, length_);
+        out_ += shown.empty() ? WindowRow(BlankRow, lowNote_, length_) : shown;
         out_ += "  ";
         out_ += ShellQuoted(entry);
         out_ += '\n';
@@ -383,22 +417,30 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
 {
     ScaleCatalogue catalogue;
     if (QString error; !LoadCatalogue(catalogueFile, catalogue, error)) {
-        Say(error);
+        Say(QStringLiteral("tonvista: ") + error);
+        if (const QString searched = CatalogueErrorDetails(catalogueFile); !searched.isEmpty())
+            WriteLine(stderr, searched);
         return ExitCatalogueUnreadable;
     }
+    // Reported once, before the rows; the scales load as written all the same.
+    for (const std::size_t line : PatternLinesThatAreNoRows(catalogue))
+        WriteLine(stderr, QStringLiteral("tonvista: ") + StatusTexts::NotARowLine(CatalogueFile(catalogueFile), line));
 
     const bool names = commandLine.parser.isSet(commandLine.names);
     Printer printer(catalogue, commandLine.LowNote(), commandLine.Length(), names);
     if (!names)
         printer.NoteNames();
+    // Every entry is printed; the exit code says whether any could not be read.
+    bool allRead = true;
     const QStringList entries = commandLine.parser.positionalArguments();
-    if (!entries.isEmpty()) {
+    if (!entries.isEmpty() && entries != QStringList{QStringLiteral("-")}) {
         for (qsizetype i = 0; i < entries.size() && printer.Writing(); ++i)
-            printer.Entry(entries[i].toStdString());
-        return 0;
+            allRead = printer.Entry(entries[i].toStdString(), EntryPlace(false, i + 1)) && allRead;
+        return allRead ? 0 : ExitEntryUnreadable;
     }
+    qsizetype number = 0;
     const auto entry = [&](std::string_view line) {
-        printer.Entry(line);
+        allRead = printer.Entry(Trimmed(line), EntryPlace(true, ++number)) && allRead;
         return printer.Writing();
     };
     if (!ForEachLine(STDIN_FILENO, entry, [&] { printer.Idle(); })) {
@@ -406,7 +448,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
         Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot read standard input."));
         return ExitInputLost;
     }
-    return 0;
+    return allRead ? 0 : ExitEntryUnreadable;
 }
 
 // The last value given to --catalogue, every byte of it kept: the arguments that Qt hands on have

@@ -33,6 +33,14 @@ bool AfterListComma(std::string_view text, std::size_t at) {
     return depth <= 0;
 }
 
+// Where the bass letter goes after the slash at slash: right after it, or after the spaces that
+// follow it ("C / E" as "c on e" types).
+std::size_t BassStart(std::string_view text, std::size_t slash) {
+    std::size_t at = slash + 1;
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
+
 // A capital note letter, as the rules leave a list's note.
 bool IsNoteLetter(char c) { return c >= 'A' && c <= 'G'; }
 
@@ -62,10 +70,12 @@ TypedKey TypeKey(std::string_view typed, std::size_t caret, char32_t key) {
         result.atRoot = true;
     }
     if (AfterFirstCharacter(text, caret)) result.key = TypedAccidental(result.key);
-    // The bass letter after the first "/", and its accidental.
-    const std::size_t slash = text.find('/');
-    if (slash != npos && caret == slash + 1) result.key = Capital(result.key);
-    if (slash != npos && caret == slash + 2) result.key = TypedAccidental(result.key);
+    // The bass letter after the first "/", spaces between allowed, and its accidental.
+    if (const std::size_t slash = text.find('/'); slash != npos && caret > slash) {
+        const std::size_t bass = BassStart(text.substr(0, caret), slash);
+        if (caret == bass) result.key = Capital(result.key);
+        if (caret == bass + 1) result.key = TypedAccidental(result.key);
+    }
     // A note list's notes as its root: "c,e,g,bb" reads "C,E,G,Bb".
     if (AfterListComma(text, caret)) result.key = Capital(result.key);
     if (caret >= 1 && IsNoteLetter(text[caret - 1]) && AfterListComma(text, caret - 1))

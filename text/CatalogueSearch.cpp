@@ -53,21 +53,49 @@ QString ProgramFolder()
     return program.left(program.lastIndexOf(u'/'));
 }
 
+// The folders whose tonvista/ subfolder may hold the catalogue, in the order they are searched after
+// the working folder.
+QStringList DataFoldersInOrder()
+{
+    QStringList folders = DataFolders();
+    if (QCoreApplication::instance() != nullptr)
+        folders << ProgramFolder() + QStringLiteral("/../share");
+    return folders;
+}
+
 }  // namespace
 
 QString FindScaleCatalogue()
 {
     if (Exists(FileName))
         return FileName;
-    QStringList folders = DataFolders();
-    if (QCoreApplication::instance() != nullptr)
-        folders << ProgramFolder() + QStringLiteral("/../share");
-    for (const QString& folder : folders) {
+    for (const QString& folder : DataFoldersInOrder()) {
         const QString file = QDir::cleanPath(folder + u'/' + InDataFolder);
         if (Exists(file))
             return file;
     }
     return FileName;
+}
+
+QStringList CatalogueSearchFolders()
+{
+    QStringList folders{QDir::currentPath()};
+    for (const QString& folder : DataFoldersInOrder())
+        folders << QDir::cleanPath(folder + QStringLiteral("/tonvista"));
+    folders.removeDuplicates();  // a folder searched twice is named once
+    return folders;
+}
+
+QString CatalogueErrorDetails(const QString& file)
+{
+    if (!file.isEmpty() || Exists(FindScaleCatalogue()))
+        return {};
+    return StatusTexts::SearchedFolders(CatalogueSearchFolders());
+}
+
+QString CatalogueFile(const QString& file)
+{
+    return file.isEmpty() ? FindScaleCatalogue() : file;
 }
 
 bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error)

@@ -14,6 +14,16 @@
 // loading it says why an odd one cannot be read.
 QString FindScaleCatalogue();
 
+// The folders FindScaleCatalogue searches, in its order, in full: the working folder first.
+QStringList CatalogueSearchFolders();
+
+// What an error about the catalogue adds to its reason: where it was searched for, when file (as
+// LoadCatalogue takes it) is empty and no Scale.txt exists in any of the folders; else "".
+QString CatalogueErrorDetails(const QString& file);
+
+// The file LoadCatalogue reads for file: file itself, or the one that FindScaleCatalogue finds.
+QString CatalogueFile(const QString& file);
+
 // Reads file, or the Scale.txt that FindScaleCatalogue finds when file is empty, into catalogue.
 // False when it cannot be read, with catalogue left as it was and error worded for the user:
 // "Cannot open the file Scale.txt." in English.

@@ -65,6 +65,37 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
     return sentence + u' ' + reason;
 }
 
+QString StatusTexts::SearchedFolders(const QStringList& folders)
+{
+    return tr("Looked for Scale.txt in these folders, in order:") + u'\n' + folders.join(u'\n');
+}
+
+QString StatusTexts::GoesOnWithoutScales()
+{
+    return tr("Tonvista goes on without scales: chords show as ever, scale requests and F4 need the catalogue.");
+}
+
+QString StatusTexts::NoCatalogue()
+{
+    return tr("Tonvista - [Error] No scale catalogue is loaded: Scale.txt could not be read at start-up");
+}
+
+QString StatusTexts::NotARowCaption(const QString& file, const std::vector<std::size_t>& lines)
+{
+    QStringList numbers;
+    for (const std::size_t line : lines)
+        numbers << QString::number(line + 1);
+    const QString text = lines.size() == 1
+        ? tr("Tonvista - [Error] %1, line %2: the line under a scale's name is not a row of 12 cells")
+        : tr("Tonvista - [Error] %1, lines %2: the lines under these scales' names are not rows of 12 cells");
+    return text.arg(file, numbers.join(QStringLiteral(", ")));
+}
+
+QString StatusTexts::NotARowLine(const QString& file, std::size_t line)
+{
+    return tr("%1: line %2: the line under a scale's name is not a row of 12 cells").arg(file).arg(line + 1);
+}
+
 WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::string_view text)
 {
     WordedEvaluation worded;

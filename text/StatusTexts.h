@@ -2,7 +2,9 @@
 // the error box of a catalogue that cannot be read, and an entry evaluated with its captions.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
@@ -24,6 +26,24 @@ public:
 
     // CatalogueError(ScaleFileError("Scale.txt")) == "Cannot open the file Scale.txt." in English.
     static QString CatalogueError(const tonvista::ScaleFileError& error);
+
+    // SearchedFolders({"/home/me", "/usr/share/tonvista"}) == "Looked for Scale.txt in these folders, in
+    // order:\n/home/me\n/usr/share/tonvista" in English: where a catalogue was searched for in vain.
+    static QString SearchedFolders(const QStringList& folders);
+
+    // What the window does without a catalogue, said under the error box's reason.
+    static QString GoesOnWithoutScales();
+
+    // The caption of a scale request or F4 while no catalogue is loaded, in place of the unknown scale.
+    static QString NoCatalogue();
+
+    // NotARowCaption("Scale.txt", {4}) == "Tonvista - [Error] Scale.txt, line 5: the line under a scale's
+    // name is not a row of 12 cells" in English; lines count from 0 and are shown from 1.
+    static QString NotARowCaption(const QString& file, const std::vector<std::size_t>& lines);
+
+    // NotARowLine("Scale.txt", 4) == "Scale.txt: line 5: the line under a scale's name is not a row of
+    // 12 cells" in English: one line of standard error for --print.
+    static QString NotARowLine(const QString& file, std::size_t line);
 };
 
 // An entry evaluated as the window shows it and --print prints it.

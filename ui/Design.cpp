@@ -31,6 +31,16 @@ QFont FixedFont(int pixels, bool bold = false)
     return font;
 }
 
+// The log's rows in the rows' family at its own size. The IPA fonts carry bitmaps for the small
+// sizes, in which a 12-pixel "m" is a solid block; a stretch off 100 has the font engine draw every
+// glyph from its outline instead, and one per cent leaves every cell as wide as its neighbours.
+QFont LogFont(int pixels)
+{
+    QFont font = FixedFont(pixels);
+    font.setStretch(101);
+    return font;
+}
+
 QFont ProportionalFont(int pixels)
 {
     QFont font;
@@ -136,21 +146,24 @@ void TForm1::CreateControls()
                                QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"));
 
     Label4 = StaticText(this, "Label4", 12, 69, 70, 12, QStringLiteral("Length of Bar"));
+    // Under the low-note slider, following its handle: where that slider starts the bar.
+    LowNoteCaption = StaticText(this, "LowNoteCaption", 128, 90, 90, 12, QString());
 
     TrBar_BarLength = Slider(this, "TrBar_BarLength", 0, 129, 1, 29, 12, QStringLiteral("Length of bar"));
     TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
 
-    // The keyboard strip stands at the top of the log's area, its keys under the rows' cells, about
-    // two rows high; the log below it is that much shorter.
+    // The keyboard strip stands at the top of the log's area, under the low-note slider's caption, its
+    // keys under the rows' cells, about two rows high; the log below it is that much shorter and ends
+    // where the design has it end.
     keyboardStrip_ = Place(new KeyboardStrip(*this, rowLabels_[0], {fields_[0], fields_[1]}, this), "Keyboard",
-                           135, 96, 361, 34);
+                           135, 106, 361, 34);
     // Left of the strip: what the MIDI input is connected to.
-    LMidi = StaticText(this, "LMidi", 8, 96, 125, 34, QString());
-    LMidi->setGeometry(8, 96, 125, 34);
+    LMidi = StaticText(this, "LMidi", 8, 106, 125, 34, QString());
+    LMidi->setGeometry(8, 106, 125, 34);
     LMidi->setWordWrap(true);
     LMidi->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 130, 489, 287);
-    MemoForBar->setFont(FixedFont(12));
+    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 140, 489, 277);
+    MemoForBar->setFont(LogFont(12));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoForBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

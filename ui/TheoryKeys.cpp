@@ -26,7 +26,11 @@ void TheoryKeys::KeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
         LogOtherNames(field);
         break;
     case VirtualKey::F4:
-        PutNextFitting(field, modifiers.testFlag(Qt::ShiftModifier) ? -1 : +1);
+        // Without a catalogue there is no scale to fit, nor one to offer chords for.
+        if (!window_.CatalogueLoaded())
+            emit status(StatusTexts::NoCatalogue());
+        else
+            PutNextFitting(field, modifiers.testFlag(Qt::ShiftModifier) ? -1 : +1);
         break;
     default:
         break;

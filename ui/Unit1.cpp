@@ -4,17 +4,21 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 
+#include "engine/CatalogueCheck.h"
 #include "engine/ChartSpelling.h"
 #include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "engine/Transpose.h"
 #include "engine/Typing.h"
 #include "sound/MidiInput.h"
 #include "sound/Pitches.h"
@@ -25,11 +29,13 @@
 #include "text/StatusTexts.h"
 #include "ui/ActiveControl.h"
 #include "ui/EntryField.h"
+#include "ui/HelpWindow.h"
 #include "ui/KeyboardStrip.h"
 #include "ui/MidiKeys.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
+#include "ui/SliderKeys.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
@@ -91,6 +97,14 @@ void SetText(QLineEdit* field, const QString& text)
 {
     if (field->text() != text)
         field->setText(text);
+}
+
+// Delete empties the field as an edit of the user's would, so that Ctrl+Z right after it brings the
+// text back: setText() would forget the field's undo history.
+void EmptyUndoably(QLineEdit* field)
+{
+    field->selectAll();
+    field->del();
 }
 
 // A row label is as wide as its text.
@@ -181,6 +195,19 @@ void TForm1::ConnectEvents()
     });
     connect(theoryKeys_, &TheoryKeys::logLine, MemoForBar, &QPlainTextEdit::appendPlainText);
 
+    sliderKeys_ = new SliderKeys(TrBar_BarLength, TrBar_LowNote, this);
+    for (EntryField* field : fields_)
+        connect(field, &EntryField::keyDown, sliderKeys_, &SliderKeys::KeyDown);
+
+    // F1 and Ctrl+Q are the window's, whichever control has the focus; no field or slider uses them.
+    helpWindow_ = new HelpWindow(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, helpWindow_, &HelpWindow::Open);
+    // Closing the last window ends the program; the help goes first so that it is not left alone.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] {
+        helpWindow_->close();
+        close();
+    });
+
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
 }
@@ -207,10 +234,20 @@ void TForm1::FormCreate()
         entries_[f].Read(S(fields_[f]->text()));
     barLength_ = TrBar_BarLength->value();
     lowNote_ = std::to_string(TrBar_LowNote->value());
+    ShowSliderValues();
     if (QString error; !LoadCatalogue(catalogueFile_, catalogue_, error)) {
-        // The rows keep their design captions and every scale look-up reports an undefined scale.
-        QMessageBox::critical(nullptr, QStringLiteral("Tonvista"), error);
+        // The rows keep their design captions and every scale look-up says there is no catalogue.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tonvista"), error, QMessageBox::Ok);
+        const QString searched = CatalogueErrorDetails(catalogueFile_);
+        box.setInformativeText((searched.isEmpty() ? QString() : searched + QStringLiteral("\n\n")) +
+                               StatusTexts::GoesOnWithoutScales());
+        box.exec();
         return;
+    }
+    catalogueLoaded_ = true;
+    if (const auto odd = PatternLinesThatAreNoRows(catalogue_); !odd.empty()) {
+        loadReport_ = StatusTexts::NotARowCaption(CatalogueFile(catalogueFile_), odd);
+        ShowStatus(loadReport_);
     }
     RangeChange();
 }
@@ -218,6 +255,32 @@ void TForm1::FormCreate()
 void TForm1::RangeChange()
 {
     ShowRows(NoField);
+    ShowSliderValues();
+}
+
+// Each slider's value where the eye is: the bar's length in its caption, above the slider and clear
+// of its groove, and the first displayed pitch under the low-note slider's handle; both also as the
+// sliders' accessible descriptions.
+void TForm1::ShowSliderValues()
+{
+    const int length = TrBar_BarLength->value();
+    const QString cells = length == 1 ? tr("1 cell") : tr("%1 cells").arg(length);
+    Label4->setText(tr("Length of Bar: %1").arg(cells));
+    Label4->resize(Label4->sizeHint());
+    // From the slider's left end, so that the longer caption stays clear of the note-name row.
+    Label4->move(TrBar_BarLength->x() + 3, TrBar_BarLength->y() - Label4->height());
+    TrBar_BarLength->setAccessibleDescription(cells);
+
+    const int position = TrBar_LowNote->value();
+    const QString from = tr("from %1").arg(Q(NoteName((12 - position) % 12)) +
+                                           QString::number(position == 0 ? 4 : 3));
+    LowNoteCaption->setText(tr("Lowest note: %1").arg(from));
+    LowNoteCaption->resize(LowNoteCaption->sizeHint());
+    const int span = TrBar_LowNote->width() - LowNoteCaption->width();
+    const int handle = TrBar_LowNote->maximum() > 0 ? span * position / TrBar_LowNote->maximum() : 0;
+    LowNoteCaption->move(TrBar_LowNote->x() + std::clamp(handle, 0, std::max(span, 0)),
+                         TrBar_LowNote->geometry().bottom() + 1);
+    TrBar_LowNote->setAccessibleDescription(from);
 }
 
 // The labels first, so that every subscriber finds them showing the state it reads.
@@ -304,6 +367,8 @@ void TForm1::EvaluateField(int field)
     entries_[field].Read(text);
     WordedEvaluation evaluation = EvaluateEntry(catalogue_, text);
     rows_[field + 1] = std::move(evaluation.row);
+    if (!catalogueLoaded_ && !evaluation.statuses.isEmpty())
+        evaluation.statuses = {StatusTexts::NoCatalogue()};
     // A scale look-up's caption stops the hints; the first-character error leaves them running.
     if (!evaluation.error.isEmpty())
         ShowStatus(evaluation.error);
@@ -344,9 +409,10 @@ void TForm1::ECh1Change(QObject* sender)
     BChXClick(sender);
 }
 
+// The first field entered as the window comes up keeps the report of the catalogue's load, once.
 void TForm1::ECh1Enter(QObject*)
 {
-    ShowStatus(tr(RootPrompt));
+    ShowStatus(loadReport_.isEmpty() ? tr(RootPrompt) : std::exchange(loadReport_, QString()));
 }
 
 void TForm1::ECh1Exit(QObject*)
@@ -354,7 +420,7 @@ void TForm1::ECh1Exit(QObject*)
     StopHints();
 }
 
-void TForm1::ECh1KeyDown(int key)
+void TForm1::ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (VirtualKey(key) == VirtualKey::F3) {
         if (MemoForBar->isHidden()) {
@@ -370,22 +436,24 @@ void TForm1::ECh1KeyDown(int key)
             LMidi->hide();
         }
     }
-    FieldKeyDown(0, key);
+    FieldKeyDown(0, key, modifiers);
 }
 
-void TForm1::ECh2KeyDown(int key)
+void TForm1::ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    FieldKeyDown(1, key);
+    FieldKeyDown(1, key, modifiers);
 }
 
-// Delete, Enter and the transposition, alike in both fields: Enter logs the field's text and its row
-// as displayed, then moves on to the other field.
-void TForm1::FieldKeyDown(int field, int key)
+// Delete, Enter and the transpositions, alike in both fields: Enter logs the field's text and its
+// row as displayed, then moves on to the other field. Up and Down move the root alone, as the hint
+// says; with Shift they move the whole entry, bass and the chord under the slash included.
+void TForm1::FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
 {
     EntryField* const entry = fields_[field];
+    const auto transpose = (modifiers & Qt::ShiftModifier) ? TransposeEntry : TransposeText;
     switch (VirtualKey(key)) {
     case VirtualKey::Delete:
-        SetText(entry, QString());
+        EmptyUndoably(entry);
         break;
     case VirtualKey::Enter:
         MemoForBar->appendPlainText(entry->text());
@@ -393,10 +461,10 @@ void TForm1::FieldKeyDown(int field, int key)
         fields_[1 - field]->setFocus(Qt::TabFocusReason);
         break;
     case VirtualKey::Up:
-        SetText(entry, Q(TransposeText(S(entry->text()), +1)));
+        SetText(entry, Q(transpose(S(entry->text()), +1)));
         break;
     case VirtualKey::Down:
-        SetText(entry, Q(TransposeText(S(entry->text()), -1)));
+        SetText(entry, Q(transpose(S(entry->text()), -1)));
         break;
     default:
         break;

@@ -16,13 +16,15 @@
 //                F3 in the first field hides and shows it.
 //   Timer1       the hint rotation: while the user types, the caption walks through the usage hints,
 //                one every seven seconds.
-//   Catalogue    the scales of Scale.txt. When it cannot be read, an error box says so, the catalogue
-//                keeps the single line "Memo1" (every scale look-up then reports an undefined scale),
-//                and the rows keep their design captions until a field or slider changes.
+//   Catalogue    the scales of Scale.txt. When it cannot be read, an error box says so and where it
+//                was searched for, the catalogue keeps the single line "Memo1", every scale look-up
+//                and F4 then say that no catalogue is loaded, and the rows keep their design captions
+//                until a field or slider changes. A line under a scale's name that is not a row is
+//                named in the caption once, as the window comes up.
 //
 // The path of a key press in a field to its row label: EntryField sees the key first and emits keyDown
-// (ECh1KeyDown: F3, Delete, Enter, Up and Down; RowPlayer: F5, F6; TheoryKeys: F2, F4, each its own
-// keys), then keyPress for each character it carries (ECh1KeyPress: the typing corrections of
+// (ECh1KeyDown: F3, Delete, Enter, Up and Down with or without Shift; RowPlayer: F5, F6; TheoryKeys:
+// F2, F4; SliderKeys: the page keys, each its own keys), then keyPress for each character it carries (ECh1KeyPress: the typing corrections of
 // engine/Typing.h, which may replace the character); the field inserts the character, its text
 // change runs ECh1Change -> BChXClick -> EvaluateField, which keeps the field's entry and its row,
 // sets the caption of LCh<n> and emits rowsChanged. The row marker and the theory keys then read the
@@ -45,11 +47,13 @@ class QPlainTextEdit;
 class QTimer;
 class ActiveControl;
 class EntryField;
+class HelpWindow;
 class KeyboardStrip;
 class MidiKeys;
 class RowLabel;
 class RowMarker;
 class RowPlayer;
+class SliderKeys;
 class TheoryKeys;
 class TrackBar;
 
@@ -83,6 +87,8 @@ public:
     const std::string& LowNote() const { return lowNote_; }
     int BarLength() const { return barLength_; }  // the number of cells shown, 1 to 29
     const tonvista::ScaleCatalogue& Catalogue() const { return catalogue_; }
+    // False when the catalogue could not be read: scale requests and F4 then say so.
+    bool CatalogueLoaded() const { return catalogueLoaded_; }
     // What field 0 (ECh1) or 1 (ECh2) holds, as the evaluation of its row read it.
     const FieldEntry& EntryOf(int field) const { return entries_[std::size_t(field)]; }
 
@@ -116,8 +122,8 @@ public slots:
     void ECh1Change(QObject* sender);
     void ECh1Enter(QObject* sender);
     void ECh1Exit(QObject* sender);
-    void ECh1KeyDown(int key);
-    void ECh2KeyDown(int key);
+    void ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    void ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
     void ECh1KeyPress(QChar& key);
     void ECh2KeyPress(QChar& key);
 
@@ -135,16 +141,18 @@ private:
     void EvaluateField(int field);
     void ShowRows(int field);
     void ShowReading(int field, const std::string& text);
-    void FieldKeyDown(int field, int key);
+    void FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    void ShowSliderValues();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
     std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
     QLabel* Label4 = nullptr;
+    QLabel* LowNoteCaption = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
     TrackBar* TrBar_LowNote = nullptr;
     QPlainTextEdit* MemoForBar = nullptr;
@@ -163,8 +171,12 @@ private:
     KeyboardStrip* keyboardStrip_ = nullptr;  // the keys under the bar, hidden with the log
     QLabel* LMidi = nullptr;  // the MIDI input's outputs, left of the strip
     MidiKeys* midiKeys_ = nullptr;  // chords from a MIDI keyboard, and F7
+    SliderKeys* sliderKeys_ = nullptr;  // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
+    HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
+    bool catalogueLoaded_ = false;
+    QString loadReport_;  // what loading found amiss in the catalogue, shown until a field is entered
     // How each field's entry was read, while the caption says it ("" for a plain reading), and the
     // caption and hint rotation it stands in front of.
     std::array<QString, 2> readingCaptions_;

@@ -63,6 +63,15 @@ constexpr TypingCase kTypingCases[] = {
     {"",           0,    "c/e3",          U'#',  "C/E#",          false},
     {"",           0,    "abm/g7",        U'7',  "Abm/G7",        false},
     {"C/E/",       4,    "g",             U'g',  "C/E/g",         false},   // only the first slash
+    {"C / ",       4,    "e",             U'E',  "C / E",         false},   // spaces between
+    {"C /  ",      5,    "e",             U'E',  "C /  E",        false},
+    {"C / E",      5,    "B",             U'b',  "C / Eb",        false},
+    {"",           0,    "c on e",        U'E',  "C / E",         false},
+    {"",           0,    "c on f3",       U'#',  "C / F#",        false},
+    {"",           0,    "c / eb",        U'b',  "C / Eb",        false},
+    {"C / E",      5,    "b",             U'b',  "C / Eb",        false},
+    {"C / Eb",     6,    "m",             U'm',  "C / Ebm",       false},   // past the accidental
+    {"C/",         2,    " ",             U' ',  "C/ ",           false},
     // a scale name's first letter, right after the first "sc"
     {"Dsc",        3,    "d",             U'D',  "DscD",          false},
     {"",           0,    "dscdorian",     U'n',  "DscDorian",     false},

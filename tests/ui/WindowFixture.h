@@ -92,6 +92,7 @@ class BoxCloser : public QObject {
 public:
     QString title;
     QString text;
+    QString informative;  // the box's second paragraph, under its text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool seen = false;
@@ -109,6 +110,7 @@ private:
         seen = true;
         title = box->windowTitle();
         text = box->text();
+        informative = box->informativeText();
         icon = box->icon();
         buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();

@@ -116,6 +116,9 @@ private slots:
     void search();
     void windowReadsTheFoundCatalogue();
     void givenFileIsNotSearchedFor();
+    void missingCatalogueSaysWhereItLooked();
+    void patternLinesThatAreNoRows_data();
+    void patternLinesThatAreNoRows();
     void refusedFiles_data();
     void refusedFiles();
 };
@@ -185,6 +188,75 @@ void TestCatalogue::givenFileIsNotSearchedFor()
     TForm1 missing(QStringLiteral("../Missing.txt"));
     QVERIFY(closer.seen);
     QCOMPARE(closer.text, QStringLiteral("Cannot open the file ../Missing.txt."));
+}
+
+// The box names every folder of the search in its order, and says that the window goes on.
+void TestCatalogue::missingCatalogueSaysWhereItLooked()
+{
+    InstallTranslations(QLocale(QLocale::English));
+    const Folders folders;
+    fixture::BoxCloser closer;
+    closer.Arm();
+    TForm1 window;
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.text, QStringLiteral("Cannot open the file Scale.txt."));
+    const QStringList lines = closer.informative.split(u'\n');
+    QVERIFY2(lines.size() >= 7, qPrintable(closer.informative));
+    QCOMPARE(lines.mid(0, 5), QStringList({QStringLiteral("Looked for Scale.txt in these folders, in order:"),
+                                           QDir(folders.Path(QStringLiteral("work"))).canonicalPath(),
+                                           folders.Path(QStringLiteral("home/tonvista")),
+                                           folders.Path(QStringLiteral("dirs1/tonvista")),
+                                           folders.Path(QStringLiteral("dirs2/tonvista"))}));
+    QCOMPARE(lines.constLast(), QStringLiteral("Tonvista goes on without scales: chords show as ever, scale "
+                                               "requests and F4 need the catalogue."));
+    QVERIFY(!window.CatalogueLoaded());
+}
+
+void TestCatalogue::patternLinesThatAreNoRows_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("row");  // CscShort's, as the window shows it
+
+    const QByteArray one = ">odd\nscShort\np1|  |M2|\n" + Sample;
+    const QByteArray two = "scShort\np1|\nscDorian\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\nscLast\n";
+    QTest::newRow("one en") << QLocale::English << one
+        << "Tonvista - [Error] Scale.txt, line 3: the line under a scale's name is not a row of 12 cells"
+        << "p1|  |M2|  |  |  |  |  |  |  |  |  |";
+    QTest::newRow("one ja") << QLocale::Japanese << one
+        << "Tonvista - [エラー]Scale.txt の 3 行目: スケール名の次の行が12マスの行ではありません"
+        << "p1|  |M2|  |  |  |  |  |  |  |  |  |";
+    QTest::newRow("two en") << QLocale::English << two
+        << "Tonvista - [Error] Scale.txt, lines 2, 6: the lines under these scales' names are not rows of 12 cells"
+        << "p1|  |  |  |  |  |  |  |  |  |  |  |";
+}
+
+// Reported once as the window comes up, in place of the first field's prompt; the scale loads as
+// written all the same.
+void TestCatalogue::patternLinesThatAreNoRows()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, caption);
+    QFETCH(QString, row);
+
+    InstallTranslations(QLocale(language));
+    const Folders folders;
+    QVERIFY(WriteFile(folders.Catalogue(QStringLiteral("work")), text));
+    fixture::BoxCloser closer;
+    closer.Arm();
+    TForm1 window;
+    QVERIFY(!closer.seen);
+    QCOMPARE(window.windowTitle(), caption);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(fixture::Caption(window), caption);
+    fixture::Field(window, 2)->setFocus();
+    fixture::Field(window, 1)->setFocus();
+    QVERIFY(fixture::Caption(window) != caption);  // once only
+    fixture::Field(window, 1)->setText(QStringLiteral("CscShort"));
+    QCOMPARE(fixture::Row(window, 1)->text(), row);
 }
 
 void TestCatalogue::refusedFiles_data()

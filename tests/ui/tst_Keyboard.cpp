@@ -54,12 +54,12 @@ private slots:
     void init() { QVERIFY(OpenWindow()); }
     void cleanup() { CloseWindow(); }
 
-    // The strip stands at the top of the log's old place, two rows high; the log starts below it and
-    // ends where it always did.
+    // The strip stands at the top of the log's old place, under the low-note slider's caption, two rows
+    // high; the log starts below it and ends where it always did.
     void standsAtTheTopOfTheLogsArea()
     {
         QVERIFY(Strip() != nullptr);
-        QCOMPARE(Strip()->y(), 96);
+        QCOMPARE(Strip()->y(), 106);
         QCOMPARE(Strip()->height(), 2 * Row(0)->height());
         QCOMPARE(Log()->y(), Strip()->y() + Strip()->height());
         QCOMPARE(Log()->geometry().bottom(), 96 + 321 - 1);

@@ -1,6 +1,8 @@
 // The window's texts in both languages the program speaks, switched back and forth in one process
 // as InstallTranslations allows. Runs in a folder whose Scale.txt is a small sample catalogue.
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "text/StatusTexts.h"
 #include "text/Translations.h"
+#include "ui/HelpWindow.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -35,6 +38,8 @@ private slots:
     void nameLineShownAsItIs();
     void readingDescribed_data();
     void readingDescribed();
+    void helpWindow_data();
+    void helpWindow();
     void qtTextsFollow();
 };
 
@@ -246,6 +251,48 @@ void TestLanguages::nameLineShownAsItIs()
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 2}), QStringLiteral("Tonvista - スケール名 : scドリ"));
     InstallTranslations(QLocale(QLocale::English));
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - Scale: scOdd %1 %2 %L1"));
+}
+
+void TestLanguages::helpWindow_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("does");
+
+    QTest::newRow("en") << QLocale::English << "Tonvista - Keys" << "Shift+Up / Shift+Down"
+                        << "Transpose the whole entry a semitone";
+    QTest::newRow("ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Shift+↑ / Shift+↓" << "入力全体を半音移調";
+}
+
+// F1 shows the help in the language of the moment; in Japanese, no line is left in English.
+void TestLanguages::helpWindow()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, key);
+    QFETCH(QString, does);
+
+    InstallTranslations(QLocale(QLocale::English));
+    const QList<HelpWindow::Key> english = HelpWindow::Keys();
+    InstallTranslations(QLocale(language));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(fixture::Field(form, 1), Qt::Key_F1);
+    auto* help = form.findChild<QDialog*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), title);
+    const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+    QVERIFY2(text.contains(key.toHtmlEscaped()), qPrintable(text));
+    QVERIFY2(text.contains(does), qPrintable(text));
+    const QList<HelpWindow::Key> shown = HelpWindow::Keys();
+    QCOMPARE(shown.size(), english.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QVERIFY(text.contains(shown[i].does.toHtmlEscaped()));
+        if (language == QLocale::Japanese)
+            QVERIFY2(shown[i].does != english[i].does, qPrintable(english[i].does));
+    }
 }
 
 // The texts that Qt itself shows, such as an entry field's context menu, follow the language too.

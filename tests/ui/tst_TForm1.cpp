@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -18,6 +19,8 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 
@@ -38,6 +41,8 @@ const QString LowNotePrompt = QStringLiteral("Tonvista - 表示音域を左右�
 const QString DorianFound = QStringLiteral("Tonvista - スケール名 : scDorian");
 const QString ScaleNameWanted = QStringLiteral("Tonvista - scに続けてスケール名を入力 [例]DscDorian");
 const QString UndefinedScale = QStringLiteral("Tonvista - [エラー]未定義のスケールです Scale.txt参照");
+const QString NoCatalogue =
+    QStringLiteral("Tonvista - [エラー]スケール一覧が読み込まれていません 起動時にScale.txtを読めませんでした");
 
 const QString NoteNameRow = QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|");
 const QString BlankRow = QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |");
@@ -79,6 +84,9 @@ private slots:
     void controls_data();
     void controls();
     void rowsLineUpCellForCell();
+    void logRowsAreLegibleAndLineUp();
+    void sliderCaptions_data();
+    void sliderCaptions();
 
     void keystrokes_data();
     void keystrokes();
@@ -88,9 +96,16 @@ private slots:
     void rowsChangedComesWithTheStateRenewed();
     void transposition_data();
     void transposition();
+    void sliderKeysInAField_data();
+    void sliderKeysInAField();
+    void helpWindowShowsEveryKey_data();
+    void helpWindowShowsEveryKey();
+    void ctrlQQuits();
     void deleteKey_data();
     void deleteKey();
     void deleteInEmptyFieldKeepsCaption();
+    void undoAfterDeleteBringsTheTextBack_data();
+    void undoAfterDeleteBringsTheTextBack();
     void enterWritesLog_data();
     void enterWritesLog();
     void f3TogglesLog();
@@ -440,6 +455,153 @@ void TestTForm1::rowsChangedComesWithTheStateRenewed()
     QCOMPARE(form->EntryOf(1).Text(), std::string("G7"));
 }
 
+namespace {
+
+bool Lit(QRgb pixel)
+{
+    return qGreen(pixel) > 100;
+}
+
+// The pixel columns of a logged line that are lit from its top to its bottom: the bars between its
+// cells, which stand taller than any letter.
+QList<int> BarColumns(const QImage& image, const QRect& line)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        int lit = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            lit += Lit(image.pixel(x, y)) ? 1 : 0;
+        if (lit >= line.height() - 2)
+            columns << x;
+    }
+    return columns;
+}
+
+// How much of the box around the lit pixels of a stretch of a line is lit: about 1 for a solid block.
+double InkCover(const QImage& image, const QRect& cell)
+{
+    QRect ink;
+    int lit = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (Lit(image.pixel(x, y))) {
+                ++lit;
+                ink |= QRect(x, y, 1, 1);
+            }
+    return ink.isEmpty() ? 0 : double(lit) / (ink.width() * ink.height());
+}
+
+}  // namespace
+
+// The log shows the rows' family at 12 pixels; in a grab of two logged rows the bars between the
+// cells stand at the same columns, and an "m" is a letter, not a block.
+void TestTForm1::logRowsAreLegibleAndLineUp()
+{
+    const QFontInfo log(Log()->font());
+    QCOMPARE(log.family(), QFontInfo(Row(0)->font()).family());
+    QCOMPARE(log.pixelSize(), 12);
+    const QFontMetrics metrics(Log()->font());
+    for (const QChar c : QStringLiteral("mM|p1 "))
+        QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(u'm'));
+
+    Log()->clear();
+    Field(1)->setText(QStringLiteral("Dm7"));
+    Focus(Field(1));
+    QTest::keyClick(Field(1), Qt::Key_Return);
+    Field(2)->setText(QStringLiteral("CM7"));
+    QTest::keyClick(Field(2), Qt::Key_Return);
+    const QStringList lines = Log()->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 4);  // each entry over its row
+    QCOMPARE(lines[1], Dm7Row);
+
+    const QImage image = Log()->viewport()->grab().toImage();
+    const auto lineRect = [&](int block) {
+        QTextCursor cursor(Log()->document()->findBlockByNumber(block));
+        const QRect caret = Log()->cursorRect(cursor);
+        return QRect(0, caret.top(), image.width(), caret.height()).intersected(image.rect());
+    };
+    const QList<int> first = BarColumns(image, lineRect(1));
+    const QList<int> second = BarColumns(image, lineRect(3));
+    QVERIFY2(!first.isEmpty(), "no bar found in the first logged row");
+    QCOMPARE(first, second);
+
+    // The first cell of the Dm7 row is "m7": its "m" holds the first half of the cell.
+    const QRect line = lineRect(1);
+    QTextCursor start(Log()->document()->findBlockByNumber(1));
+    const int left = Log()->cursorRect(start).left();
+    const QRect m(left + 1, line.top(), metrics.horizontalAdvance(u'm') - 1, line.height());
+    const double cover = InkCover(image, m);
+    QVERIFY2(cover > 0 && cover < 0.8, qPrintable(QString::number(cover)));
+}
+
+void TestTForm1::sliderCaptions_data()
+{
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("lengthCaption");
+    QTest::addColumn<QString>("lowNoteCaption");
+
+    QTest::newRow("at rest") << 12 << 0 << "バーの長さ: 12 マス" << "最低音: C4 から";
+    QTest::newRow("one step right") << 1 << 1 << "バーの長さ: 1 マス" << "最低音: B3 から";
+    QTest::newRow("all the way right") << 29 << 12 << "バーの長さ: 29 マス" << "最低音: C3 から";
+}
+
+// Each slider's caption says its value, stands clear of every slider, row and the log, and is
+// drawn: a grab of the window shows caption-coloured pixels in the captions and none on the sliders.
+void TestTForm1::sliderCaptions()
+{
+    QFETCH(int, barLength);
+    QFETCH(int, position);
+    QFETCH(QString, lengthCaption);
+    QFETCH(QString, lowNoteCaption);
+
+    QSlider* length = Slider(QStringLiteral("TrBar_BarLength"));
+    QSlider* lowNote = Slider(QStringLiteral("TrBar_LowNote"));
+    const int restX = form->findChild<QLabel*>(QStringLiteral("LowNoteCaption"))->x();
+    length->setValue(barLength == 12 ? 13 : 12);
+    length->setValue(barLength);
+    lowNote->setValue(position == 0 ? 1 : 0);
+    lowNote->setValue(position);
+    auto* lengthLabel = form->findChild<QLabel*>(QStringLiteral("Label4"));
+    auto* lowNoteLabel = form->findChild<QLabel*>(QStringLiteral("LowNoteCaption"));
+    QCOMPARE(lengthLabel->text(), lengthCaption);
+    QCOMPARE(lowNoteLabel->text(), lowNoteCaption);
+    QVERIFY(lowNoteLabel->isVisible());
+    if (position > 0)
+        QVERIFY(lowNoteLabel->x() > restX);  // it follows the handle to the right
+
+    for (QLabel* label : {lengthLabel, lowNoteLabel}) {
+        QVERIFY(label->width() >= label->sizeHint().width());
+        for (QWidget* other : {static_cast<QWidget*>(length), static_cast<QWidget*>(lowNote),
+                               static_cast<QWidget*>(Row(0)), static_cast<QWidget*>(Log())})
+            QVERIFY2(!label->geometry().intersects(other->geometry()), qPrintable(label->objectName()));
+        QVERIFY(form->rect().contains(label->geometry()));
+    }
+
+    const QImage image = form->grab().toImage();
+    const auto yellow = [&](const QRect& rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qRed(pixel) > 180 && qGreen(pixel) > 180 && qBlue(pixel) < 90 ? 1 : 0;
+            }
+        return count;
+    };
+    QVERIFY(yellow(lengthLabel->geometry()) > 20);
+    QVERIFY(yellow(lowNoteLabel->geometry()) > 20);
+    QCOMPARE(yellow(length->geometry()), 0);
+    QCOMPARE(yellow(lowNote->geometry()), 0);
+
+    QAccessibleInterface* lengthAccessible = QAccessible::queryAccessibleInterface(length);
+    QCOMPARE(lengthAccessible->text(QAccessible::Name), QStringLiteral("Length of bar"));
+    QCOMPARE(lengthAccessible->text(QAccessible::Description), lengthCaption.mid(QStringLiteral("バーの長さ: ").size()));
+    QAccessibleInterface* lowNoteAccessible = QAccessible::queryAccessibleInterface(lowNote);
+    QCOMPARE(lowNoteAccessible->text(QAccessible::Name), QStringLiteral("Lowest note"));
+    QCOMPARE(lowNoteAccessible->text(QAccessible::Description), lowNoteCaption.mid(QStringLiteral("最低音: ").size()));
+    QCOMPARE(lowNoteAccessible->valueInterface()->currentValue().toInt(), position);
+}
+
 void TestTForm1::transposition_data()
 {
     QTest::addColumn<int>("field");
@@ -461,8 +623,18 @@ void TestTForm1::transposition_data()
     QTest::newRow("empty field") << 1 << "" << int(Qt::Key_Up) << none << "C#" << "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
     QTest::newRow("second field Down") << 2 << "C7sus4" << int(Qt::Key_Down) << none << "B7sus4"
                                        << "  |  |  |  |p4|  |p5|  |  |m7|  |p1|";
-    QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "C#7sus4"
+    // Shift moves the whole entry, spelled in the new root's key.
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << shift << "Db7sus4"
                                            << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
+    QTest::newRow("Shift+Up slash chord") << 1 << "D/F#" << int(Qt::Key_Up) << shift << "Eb/G"
+                                          << "  |  |  |m6|  |  |  |p1|  |  |m3|  |";
+    QTest::newRow("Shift+Up upper structure") << 1 << "Abm/G7" << int(Qt::Key_Up) << shift << "Am/G#7"
+                                              << "M3|  |  |p5|m6|  |m7|  |p1|m2|  |  |";
+    QTest::newRow("Shift+Down upper structure") << 2 << "Am/G#7" << int(Qt::Key_Down) << shift << "Abm/G7"
+                                                << "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|";
+    QTest::newRow("Up leaves the bass") << 1 << "D/F#" << int(Qt::Key_Up) << none << "D#/F#"
+                                        << "  |  |  |M6|  |  |p1|m2|  |  |M3|  |";
 }
 
 void TestTForm1::transposition()
@@ -480,6 +652,100 @@ void TestTForm1::transposition()
     QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(edit->text(), text);
     QCOMPARE(Row(field)->text(), row);
+}
+
+void TestTForm1::sliderKeysInAField_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<int>("lowNotePosition");
+    QTest::addColumn<int>("width");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("PageDown starts lower") << 1 << int(Qt::Key_PageDown) << none << 12 << 4 << 646;
+    QTest::newRow("PageUp starts higher") << 2 << int(Qt::Key_PageUp) << none << 12 << 2 << 646;
+    QTest::newRow("Ctrl+PageUp one cell more") << 1 << int(Qt::Key_PageUp) << ctrl << 13 << 3 << 574;
+    QTest::newRow("Ctrl+PageDown one cell fewer") << 2 << int(Qt::Key_PageDown) << ctrl << 11 << 3 << 515;
+}
+
+// The sliders move from a field that keeps its text, caret and focus; the rows follow.
+void TestTForm1::sliderKeysInAField()
+{
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, barLength);
+    QFETCH(int, lowNotePosition);
+    QFETCH(int, width);
+
+    Slider(QStringLiteral("TrBar_LowNote"))->setValue(3);
+    QLineEdit* edit = Field(field);
+    edit->setText(QStringLiteral("Dm7"));
+    Focus(edit);
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(Slider(QStringLiteral("TrBar_BarLength"))->value(), barLength);
+    QCOMPARE(Slider(QStringLiteral("TrBar_LowNote"))->value(), lowNotePosition);
+    QCOMPARE(form->BarLength(), barLength);
+    QCOMPARE(Row(0)->text().size(), 3 * barLength);
+    QCOMPARE(form->frameGeometry().width(), width);
+    QCOMPARE(edit->text(), QStringLiteral("Dm7"));
+    QCOMPARE(edit->cursorPosition(), 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void TestTForm1::helpWindowShowsEveryKey_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("first field") << "ECh1";
+    QTest::newRow("second field") << "ECh2";
+    QTest::newRow("history log") << "MemoForBar";
+    QTest::newRow("slider") << "TrBar_LowNote";
+}
+
+// F1 opens the help wherever the focus is; it names every key of the window, and Esc closes it.
+void TestTForm1::helpWindowShowsEveryKey()
+{
+    QFETCH(QString, focus);
+
+    auto* control = form->findChild<QWidget*>(focus);
+    Focus(control);
+    QTest::keyClick(control, Qt::Key_F1);
+    auto* help = form->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Tonvista - キー一覧"));
+    const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
+    for (const char* key : {"A～G", "↑ / ↓", "Shift+↑ / Shift+↓", "Delete", "Ctrl+Z", "Enter", "Tab", "F1", "F2",
+                            "F3", "F4 / Shift+F4", "F5 / Shift+F5", "F6", "PageUp / PageDown",
+                            "Ctrl+PageUp / Ctrl+PageDown", "Ctrl+Q", "Esc"})
+        QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(key).toHtmlEscaped())), key);
+
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(form->isVisible());
+}
+
+// Ctrl+Q closes the window, the help with it, and closing the last window ends the program.
+void TestTForm1::ctrlQQuits()
+{
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QTest::keyClick(Field(1), Qt::Key_F1);
+    auto* help = form->findChild<QDialog*>(QStringLiteral("HelpWindow"));
+    QVERIFY(help->isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    Focus(Field(2));
+    QTest::keyClick(Field(2), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!help->isVisible());
+    QCOMPARE(Field(2)->text(), QStringLiteral("C7sus4"));
 }
 
 void TestTForm1::deleteKey_data()
@@ -520,6 +786,42 @@ void TestTForm1::deleteInEmptyFieldKeepsCaption()
     QTest::keyClick(Field(1), Qt::Key_Delete);
     QCOMPARE(Caption(), Marker);
     QCOMPARE(Row(1)->text(), BlankRow);
+}
+
+void TestTForm1::undoAfterDeleteBringsTheTextBack_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("set by the program") << 1 << "Dm7" << Dm7Row;
+    QTest::newRow("second field") << 2 << "C7sus4" << StartChordRow;
+}
+
+// Delete, then Ctrl+Z: the text and its row are back, and a second Ctrl+Z has nothing left to undo
+// of the Delete.
+void TestTForm1::undoAfterDeleteBringsTheTextBack()
+{
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(QString, row);
+
+    QLineEdit* edit = Field(field);
+    edit->setText(start);
+    Focus(edit);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), start);
+    QCOMPARE(Row(field)->text(), row);
+
+    // Typed text comes back as well.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("dm7"));
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("Dm7"));
+    QCOMPARE(Row(field)->text(), Dm7Row);
 }
 
 void TestTForm1::enterWritesLog_data()
@@ -999,6 +1301,14 @@ void TestTForm1::missingCatalogue()
     QCOMPARE(closer.text, text);
     QCOMPARE(closer.icon, QMessageBox::Critical);
     QCOMPARE(closer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(closer.informative.endsWith(
+                 QStringLiteral("Tonvista はスケールなしで続けます。コードはいつもどおり表示されますが、"
+                                "スケールの入力と F4 にはスケール一覧が必要です。")),
+             qPrintable(closer.informative));
+    // A folder in the way was found, so the search is not told; a missing file says where it was sought.
+    QCOMPARE(closer.informative.contains(QStringLiteral("Scale.txt を次のフォルダーの順に探しました:\n") +
+                                         QDir(empty.path()).canonicalPath() + u'\n'),
+             !folder);
 
     auto label = [&](int i) { return fixture::Row(*window, i)->text(); };
     QCOMPARE(label(0), NoteNameRow);
@@ -1010,12 +1320,21 @@ void TestTForm1::missingCatalogue()
     QCOMPARE(fixture::Caption(*window), RootPrompt);
 
     QLineEdit* edit = fixture::Field(*window, 1);
+    // Scale requests and F4 blame the missing catalogue, not the name or the chord; chords work.
     edit->setText(QStringLiteral("DscDorian"));
-    QCOMPARE(fixture::Caption(*window), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
     QCOMPARE(label(1), QString());
     edit->setText(QStringLiteral("Dsc"));
-    QCOMPARE(fixture::Caption(*window), UndefinedScale);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
     QCOMPARE(label(1), ModeGuideRow);
+    edit->setText(QStringLiteral("Dm7"));
+    QCOMPARE(label(1), Dm7Row);
+    window->ShowStatus(Marker);
+    QTest::keyClick(edit, Qt::Key_F4);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
+    QCOMPARE(fixture::Field(*window, 2)->text(), QStringLiteral("C7sus4"));
+    QTest::keyClick(edit, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(fixture::Caption(*window), NoCatalogue);
 }
 
 QTEST_MAIN(TestTForm1)

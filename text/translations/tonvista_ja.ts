@@ -20,10 +20,6 @@
         <translation>file</translation>
     </message>
     <message>
-        <source>Print the row of each entry instead of opening the window. With no entries, read them from standard input, one per line.</source>
-        <translation>ウィンドウを開かずに、入力ごとの行を出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
-    </message>
-    <message>
         <source>With --print, show &lt;cells&gt; cells, 1 to 29 (default 12).</source>
         <translation>--print で表示するセルの数 &lt;cells&gt;、1～29 (既定は 12)。</translation>
     </message>
@@ -72,10 +68,6 @@
         <translation>標準出力に書き込めません。</translation>
     </message>
     <message>
-        <source>Print the other names of each entry, as F2 writes them into the log, instead of opening the window. With no entries, read them from standard input, one per line.</source>
-        <translation>ウィンドウを開かずに、入力ごとの別のコード名を F2 が履歴に書くとおりに出力します。入力の指定がなければ、標準入力から 1 行に 1 つずつ読み込みます。</translation>
-    </message>
-    <message>
         <source>--print and --names go one at a time.</source>
         <translation>--print と --names は一度にどちらか一方だけ使えます。</translation>
     </message>
@@ -94,6 +86,177 @@
     <message>
         <source>No display could be opened for the window; tonvista --print works without one.</source>
         <translation>ウィンドウを表示するディスプレイを開けません。tonvista --print はディスプレイなしで使えます。</translation>
+    </message>
+    <message>
+        <source>Print the row of each entry instead of opening the window. With no entries, or with - alone, read them from standard input, one per line. Exit 1 when an entry cannot be read.</source>
+        <translation>ウィンドウを開かずに、入力ごとの行を出力します。入力の指定がないか - だけのときは、標準入力から 1 行に 1 つずつ読み込みます。読めない入力があれば終了コードは 1 です。</translation>
+    </message>
+    <message>
+        <source>Print the other names of each entry, as F2 writes them into the log, instead of opening the window. With no entries, or with - alone, read them from standard input, one per line.</source>
+        <translation>ウィンドウを開かずに、入力ごとの別のコード名を F2 が履歴に書くとおりに出力します。入力の指定がないか - だけのときは、標準入力から 1 行に 1 つずつ読み込みます。</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>argument %1</source>
+        <translation>引数 %1</translation>
+    </message>
+    <message>
+        <source>start with the root note, A to G</source>
+        <translation>1文字目はA～Zにしてください</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>A to G</source>
+        <translation>A～G</translation>
+    </message>
+    <message>
+        <source>Type the root, then the chord: Dm7, Ab(9,#11), Abm/G7; a scale after &quot;sc&quot; (DscDorian); or notes with commas (C,E,G).</source>
+        <translation>ルート音に続けてコード名を入力します: Dm7、Ab(9,#11)、Abm/G7。&quot;sc&quot; に続けてスケール (DscDorian)、コンマで区切って音の並び (C,E,G) も入力できます。</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>入力の補正</translation>
+    </message>
+    <message>
+        <source>The root and the bass after &quot;/&quot; become capitals, &quot;B&quot; and &quot;3&quot; right after a note letter become &quot;b&quot; and &quot;#&quot;, &quot;on&quot; becomes &quot;/&quot; (&quot;c on e&quot; gives &quot;C / E&quot;), and a scale&apos;s name and every note of a list begin with a capital.</source>
+        <translation>ルートと &quot;/&quot; の後のベースは大文字に、音名のすぐ後の &quot;B&quot; と &quot;3&quot; は &quot;b&quot; と &quot;#&quot; に、&quot;on&quot; は &quot;/&quot; になります (&quot;c on e&quot; は &quot;C / E&quot;)。スケール名と音の並びの各音も大文字で始まります。</translation>
+    </message>
+    <message>
+        <source>Up / Down</source>
+        <translation>↑ / ↓</translation>
+    </message>
+    <message>
+        <source>Move the root a semitone up or down (Dm7: D#m7, C#m7), or every note of a note list.</source>
+        <translation>ルートを半音上げる・下げる (Dm7: D#m7、C#m7)。音の並びではすべての音を動かします。</translation>
+    </message>
+    <message>
+        <source>Shift+Up / Shift+Down</source>
+        <translation>Shift+↑ / Shift+↓</translation>
+    </message>
+    <message>
+        <source>Transpose the whole entry a semitone: the root, the bass and the chord under the slash (D/F#: Eb/G), spelled in the new root&apos;s key.</source>
+        <translation>入力全体を半音移調します: ルート、ベース、スラッシュの下のコード (D/F#: Eb/G)。新しいルートの調の書き方で綴ります。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Empty the field.</source>
+        <translation>入力欄を空にします。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last change to the field, Delete included.</source>
+        <translation>入力欄の直前の変更を取り消します (Delete も含む)。</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Copy the field&apos;s text and its row into the history log and go to the other field.</source>
+        <translation>入力欄の文字列と行を履歴に書き写し、もう一方の入力欄に移ります。</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next field or to the history log.</source>
+        <translation>次の入力欄か履歴に移ります。</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Write the field&apos;s other names into the history log.</source>
+        <translation>入力欄の別名を履歴に書き込みます。</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>In the first field: hide the history log, or show it again.</source>
+        <translation>1 つ目の入力欄で: 履歴を隠す・再び表示します。</translation>
+    </message>
+    <message>
+        <source>F4 / Shift+F4</source>
+        <translation>F4 / Shift+F4</translation>
+    </message>
+    <message>
+        <source>Put the next or the previous scale that fits the field into the other field; in a field that holds a scale, a chord that fits it.</source>
+        <translation>入力欄に合う次・前のスケールをもう一方の入力欄に入れます。スケールの入力欄では、そのスケールに合うコードを入れます。</translation>
+    </message>
+    <message>
+        <source>F5 / Shift+F5</source>
+        <translation>F5 / Shift+F5</translation>
+    </message>
+    <message>
+        <source>Play the field&apos;s row as a chord, or its notes one after another.</source>
+        <translation>入力欄の行を和音で、または 1 音ずつ順に鳴らします。</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Play the first field&apos;s chord and then the second&apos;s.</source>
+        <translation>1 つ目の入力欄のコード、続けて 2 つ目のコードを鳴らします。</translation>
+    </message>
+    <message>
+        <source>PageUp / PageDown</source>
+        <translation>PageUp / PageDown</translation>
+    </message>
+    <message>
+        <source>In a field: start the display a semitone higher or lower (the slider to the right of Length of Bar).</source>
+        <translation>入力欄で: 表示の始まりを半音高く・低くします (Length of Bar の右のスライダー)。</translation>
+    </message>
+    <message>
+        <source>Ctrl+PageUp / Ctrl+PageDown</source>
+        <translation>Ctrl+PageUp / Ctrl+PageDown</translation>
+    </message>
+    <message>
+        <source>In a field: show one cell more or one cell fewer (Length of Bar).</source>
+        <translation>入力欄で: 表示するマスを 1 つ増やす・減らします (Length of Bar)。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit Tonvista.</source>
+        <translation>Tonvista を終了します。</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close this help.</source>
+        <translation>このヘルプを閉じます。</translation>
+    </message>
+    <message>
+        <source>Tonvista - Keys</source>
+        <translation>Tonvista - キー一覧</translation>
     </message>
 </context>
 <context>
@@ -399,6 +562,30 @@
         <source>It is a link that leads back to itself.</source>
         <translation>自分自身に戻るリンクです。</translation>
     </message>
+    <message>
+        <source>Looked for Scale.txt in these folders, in order:</source>
+        <translation>Scale.txt を次のフォルダーの順に探しました:</translation>
+    </message>
+    <message>
+        <source>Tonvista goes on without scales: chords show as ever, scale requests and F4 need the catalogue.</source>
+        <translation>Tonvista はスケールなしで続けます。コードはいつもどおり表示されますが、スケールの入力と F4 にはスケール一覧が必要です。</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] No scale catalogue is loaded: Scale.txt could not be read at start-up</source>
+        <translation>Tonvista - [エラー]スケール一覧が読み込まれていません 起動時にScale.txtを読めませんでした</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] %1, line %2: the line under a scale&apos;s name is not a row of 12 cells</source>
+        <translation>Tonvista - [エラー]%1 の %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
+    <message>
+        <source>Tonvista - [Error] %1, lines %2: the lines under these scales&apos; names are not rows of 12 cells</source>
+        <translation>Tonvista - [エラー]%1 の %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
+    <message>
+        <source>%1: line %2: the line under a scale&apos;s name is not a row of 12 cells</source>
+        <translation>%1: %2 行目: スケール名の次の行が12マスの行ではありません</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -421,6 +608,26 @@
     <message>
         <source>Tonvista - Shift the displayed range left or right</source>
         <translation>Tonvista - 表示音域を左右にずらす</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 マス</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 マス</translation>
+    </message>
+    <message>
+        <source>Length of Bar: %1</source>
+        <translation>バーの長さ: %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>Lowest note: %1</source>
+        <translation>最低音: %1</translation>
     </message>
 </context>
 <context>
