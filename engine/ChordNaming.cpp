@@ -38,6 +38,8 @@ constexpr int kOmission = 4;
 // chord tone left out of a chord that has only a few ("6sus4omit5"): an inversion is said first.
 constexpr int kOdd = 6;
 constexpr int kSlash = 5;
+// A sus2 is said less often than a sus4: between two names alike but for that, the sus4 comes first.
+constexpr int kSus2 = 1;
 constexpr int kWindow = 6;
 
 enum class Third : std::uint8_t { Major, Minor, Sus4, Sus2, None };
@@ -57,7 +59,7 @@ constexpr TensionMark kTensionMarks[] = {
 
 // A root's reading of what sounds above it.
 struct Quality {
-    std::string text;     // "m7(b5)", "add9omit3"
+    std::string text;     // "m7(b5)", "7sus2", "add9omit5"
     bool minor = false;   // spelled as a minor key
     int score = 0;
     Tones chordTones = 0; // root, third, fifth and sixth or seventh: what a bass may be besides a tension
@@ -79,7 +81,9 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
                         : tones & Bit(6)                              ? Fifth::Flat
                         : tones & Bit(8)                              ? Fifth::Sharp
                                                                       : Fifth::None;
-    const bool noThird = third == Third::None || third == Third::Sus2;  // a sus2 is written "omit3"
+    // A sus2 stands for its third as a sus4 does, but only beside a fifth: a second without one is
+    // no chord ("Csus2omit5" is a major second), and counts as a third left out.
+    const bool noThird = third == Third::None || (third == Third::Sus2 && fifth == Fifth::None);
     if (int(noThird) + int(fifth == Fifth::None) + int(omitRoot) > 1) return std::nullopt;
     const Top top = tones & Bit(11)   ? Top::MajorSeventh
                     : tones & Bit(10) ? Top::Seventh
@@ -104,6 +108,11 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
     if (third == Third::Major && fifth == Fifth::Sharp && top == Top::None && tensions == 0) {
         quality.text = omitRoot ? "augomit1" : "aug";
         quality.score = omitRoot ? kOmission : 0;
+        return quality;
+    }
+    // The power chord, root and fifth alone: "C5", which the parser reads only as the whole quality.
+    if (third == Third::None && fifth == Fifth::Perfect && top == Top::None && tensions == 0 && !omitRoot) {
+        quality.text = "5";
         return quality;
     }
 
@@ -137,22 +146,26 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
         score += kOdd;
     const std::size_t alterations = count;
     for (const auto& [cell, mark] : kTensionMarks) {
-        if (!(tensions & Bit(cell)) && !(cell == 2 && third == Third::Sus2)) continue;
+        if (!(tensions & Bit(cell))) continue;
         marks[count++] = mark;
-        if (cell == 2 && third == Third::Sus2) continue;  // the sus2 itself is no tension
         score += kTension;
         if (cell == 10) score += kTension;  // a #13 beside the major seventh: rarely wanted
     }
 
-    // "69", "m69"; "add9", "madd11" for one natural tension without a sixth or seventh; "sus4"
-    // after the seventh; the rest in parentheses.
+    // "69", "m69"; "add9", "madd11" for one natural tension without a sixth or seventh; "sus4" and
+    // "sus2" after the seventh; the rest in parentheses.
+    const bool suspended = third == Third::Sus4 || third == Third::Sus2;
     const bool onlyNine = count == 1 && marks[0] == "9";
-    if (top == Top::Sixth && third != Third::Sus4 && onlyNine) {
+    if (top == Top::Sixth && !suspended && onlyNine) {
         text += '9';
         count = 0;
     }
     if (third == Third::Sus4) text += "sus4";
-    if (count == 1 && alterations == 0 && top == Top::None && third != Third::Sus4 &&
+    if (third == Third::Sus2) {
+        text += "sus2";
+        score += kSus2;
+    }
+    if (count == 1 && alterations == 0 && top == Top::None && !suspended &&
         (marks[0] == "9" || marks[0] == "11")) {
         text += "add";
         text += marks[0];

@@ -1,6 +1,7 @@
 #include "ui/RowLabel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QPainter>
 #include <QStyle>
@@ -53,8 +54,16 @@ void RowLabel::SetMarks(std::vector<CellMark> marks)
     update();
 }
 
+void RowLabel::SetCellNames(std::vector<QString> names)
+{
+    if (names == names_)
+        return;
+    names_ = std::move(names);
+    update();
+}
+
 // The label draws the whole row as it always has; each marked cell is then filled and its two label
-// characters drawn again where the label put them. In a fixed-pitch font a character stands at the
+// characters, or the cell's name in their place, drawn again where the label put them. In a fixed-pitch font a character stands at the
 // sum of the advances of the characters before it, so no glyph moves by a pixel and the three rows
 // keep lining up cell for cell; summing characters spares shaping the row's text over and over. The
 // rows have no frame, hence no indent.
@@ -87,8 +96,9 @@ void RowLabel::paintEvent(QPaintEvent* event)
         const qreal middle = cell.top() + cell.height() / 2;
         painter.fillRect(QRectF(cell.topLeft(), QPointF(cell.right(), middle)), look.upper);
         painter.fillRect(QRectF(QPointF(cell.left(), middle), cell.bottomRight()), look.lower);
+        const bool named = i < qsizetype(names_.size()) && names_[std::size_t(i)].size() == 2;
         painter.drawText(QRectF(left, area.top(), area.right() - left, area.height()), flags,
-                         row.mid(i * CellWidth, 2));
+                         named ? names_[std::size_t(i)] : row.mid(i * CellWidth, 2));
         left += cellWidth;
     }
 }

@@ -19,9 +19,17 @@ public:
     void SetMarks(std::vector<tonvista::CellMark> marks);
     const std::vector<tonvista::CellMark>& Marks() const { return marks_; }
 
+    // Two characters per displayed cell, in the order of the text's cells, that a marked cell shows in
+    // place of its own label: the note-name row's blank black keys then read as the spelled notes
+    // that sound there ("Bb"). A name of other than two characters, a cell beyond the names and an
+    // unmarked cell keep the text's own label; text() stays the plain row.
+    void SetCellNames(std::vector<QString> names);
+    const std::vector<QString>& CellNames() const { return names_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<tonvista::CellMark> marks_;
+    std::vector<QString> names_;
 };

@@ -1,10 +1,12 @@
 #include "ui/RowMarker.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QStringList>
 
+#include "engine/KeyNames.h"
 #include "engine/RowMarks.h"
 #include "ui/RowLabel.h"
 
@@ -49,6 +51,13 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
     const RowMarks marks = MarkRows({rows[0], isScale(entries[0])}, {rows[1], isScale(entries[1])});
     for (int i = 0; i < 3; ++i)
         labels_[i]->SetMarks(WindowMarks(marks[i], lowNote, barLength));
+
+    // The note-name row's black keys that a field sounds read as that field spells the note; where
+    // both fields sound one, as the first field spells it, the name the description below gives it.
+    std::vector<QString> keyNames;
+    for (const std::string& name : BlackKeyNames({rows[0], entries[0]}, {rows[1], entries[1]}, lowNote, barLength))
+        keyNames.push_back(QString::fromStdString(name));
+    labels_[0]->SetCellNames(std::move(keyNames));
 
     // An upper structure's tones are counted from the chord under it, as its row names them.
     const auto reference = [](const Entry& entry) {

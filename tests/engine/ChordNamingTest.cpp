@@ -80,8 +80,13 @@ TEST(NamesFromTheNotes, SaysFirstTheNameAMusicianSays) {
         {"C,Eb,Gb,Bb",    "Cm7(b5)",     "Cm7(b5)",     "Ebm6/C"},
         // two tensions on the bass before an upper structure
         {"G,B,D,F,Ab,Eb", "G7(b9,b13)",  "G7(b9,b13)",  "Abm/G7"},
-        // the sus2 chord, written as this program reads it, before the sus4 over its fifth
-        {"C,D,G",         "Cadd9omit3",  "Cadd9omit3",  "Gsus4/C"},
+        // the sus2 chord before the sus4 over its fifth; and where the two are otherwise alike, the
+        // sus4 first: on the bass, and over it
+        {"C,D,G",         "Csus2",       "Csus2",       "Gsus4/C"},
+        {"C,F,G#,Bb",     "C7sus4(#5)",  "C7sus4(#5)",  "Bb7sus2/C"},
+        {"C,F,Bb,Eb",     "Bbsus4/C",    "Bbsus4/C",    "Ebsus2/C"},
+        // a ninth chord without its third is a seventh chord with its second suspended
+        {"C,D,G,Bb",      "C7sus2",      nullptr,       nullptr},
         // a major seventh with a raised fifth and a ninth before the dominant seventh over the bass
         {"C,E,G#,B,D",    "CM7(#5,9)",   "CM7(#5,9)",   "E7/C"},
         // an inversion before a reading that leaves the fifth out
@@ -96,7 +101,9 @@ TEST(NamesFromTheNotes, SaysFirstTheNameAMusicianSays) {
         {"D,F,A,C",       "Dm7",         "F/D",         "F6/D"},
         {"C,E,G,A,B,D",   "CM7(9,13)",   nullptr,       nullptr},
         {"C,E,G,D",       "Cadd9",       nullptr,       nullptr},
-        {"C,G",           "Comit3",      nullptr,       nullptr},
+        // the power chord; with anything more the third is an omission again
+        {"C,G",           "C5",          nullptr,       nullptr},
+        {"C,G,Bb",        "C7omit3",     nullptr,       nullptr},
         {"C,E,G,Bb,D#",   "C7(#9)",      "C7(#9)",      "Eb/C7"},
         {"C,Eb,G#",       "Ab/C",        nullptr,       nullptr},
     };
@@ -126,6 +133,11 @@ TEST(NamesFromTheNotes, WritesEachPartAsTheParserReadsIt) {
         {"C,E,G#",          "Caug"},
         {"C,F,G",           "Csus4"},
         {"C,F,G,Db",        "Csus4(b9)"},
+        {"C,D,G",           "Csus2"},
+        {"C,D,G,Bb,Db",     "C7sus2(b9)"},
+        {"C,D,G,B,A",       "CM7sus2(13)"},
+        {"C,D,Gb",          "Csus2(b5)"},
+        {"C,G",             "C5"},
         {"C,E,G,D",         "Cadd9"},
         {"C,Eb,G,F",        "Cmadd11"},
         {"C,E,G,A,D",       "C69"},

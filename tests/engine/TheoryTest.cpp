@@ -52,7 +52,7 @@ constexpr NameCase kNameCases[] = {
     {"Cm(b5)",       "p1|  |  |m3|  |  |tt|  |  |  |  |  |"},   // the diminished triad
     {"Caug",         "p1|  |  |  |M3|  |  |  |m6|  |  |  |"},
     {"Csus4",        "p1|  |  |  |  |p4|  |p5|  |  |  |  |"},
-    {"Comit3",       "p1|  |  |  |  |  |  |p5|  |  |  |  |"},   // the power chord
+    {"C5",           "p1|  |  |  |  |  |  |p5|  |  |  |  |"},   // the power chord
     {"C6",           "p1|  |  |  |M3|  |  |p5|  |M6|  |  |"},
     {"Cm6",          "p1|  |  |m3|  |  |  |p5|  |M6|  |  |"},
     {"C69",          "p1|  |M2|  |M3|  |  |p5|  |M6|  |  |"},

@@ -146,7 +146,7 @@ private slots:
                                    << "Tonvista - These notes make C";
         QTest::newRow("a lone note") << QString() << QList<int>{61} << "Db,Db" << QString();
         QTest::newRow("clicked again: out") << QString() << QList<int>{60, 64, 67, 64} << "C,G"
-                                            << "Tonvista - These notes make Comit3";
+                                            << "Tonvista - These notes make C5";
         QTest::newRow("the last out: empty") << QString() << QList<int>{62, 62} << "" << QString();
         QTest::newRow("lower key: new bass") << QString() << QList<int>{64, 67, 60} << "C,E,G"
                                              << "Tonvista - These notes make C";

@@ -103,6 +103,7 @@ private slots:
     void unmarkedCellsLookAsAPlainLabel();
     void markedCellsTakeTheirColours_data();
     void markedCellsTakeTheirColours();
+    void namedCellsShowTheirNames();
     void descriptions_data();
     void descriptions();
 
@@ -113,8 +114,14 @@ private slots:
     void windowDescribesTheRows_data();
     void windowDescribesTheRows();
     void windowMarksNothingAgainstABlankRow();
+    void windowSpellsTheSoundingBlackKeys_data();
+    void windowSpellsTheSoundingBlackKeys();
+    void windowDrawsASpelledBlackKey();
 
 private:
+    // The window with "Bb7" typed into the first field and "F#" over the second field's text: the
+    // first sounds Ab and A# as Bb, the second C#, F# and A#.
+    std::unique_ptr<TForm1> TwoSharpAndFlatChords();
     // The window with the sample catalogue, "G7" typed into the first field and the second field's
     // "C7sus4" typed over with "GscMixolydian": common tones G, B, D, F, and the scale's C a semitone
     // above the chord's B.
@@ -207,6 +214,65 @@ void TestRowMarks::markedCellsTakeTheirColours()
     }
     // Only the marked cells changed.
     QCOMPARE(afterOutside, beforeOutside);
+}
+
+// A named cell shows its name where a plain label would draw it, in white on the cell's colour; a
+// marked black key without a name stays a filled blank, and an unmarked cell keeps its own label
+// whatever its name.
+void TestRowMarks::namedCellsShowTheirNames()
+{
+    const QString names = QStringLiteral("CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|");
+    // the note-name row as it would read with the names written in: what the glyphs must look like
+    const QString written = QStringLiteral("CC|C#|DD|Eb|EE|FF|  |GG|  |AA|Bb|BB|");
+    QLabel plain;
+    RowLabel named, unnamed;
+    StyleAsRow(plain, written);
+    StyleAsRow(named, names);
+    StyleAsRow(unnamed, names);
+    const std::vector<CellMark> marks = Marks(".2........1.");
+    named.SetMarks(marks);
+    unnamed.SetMarks(marks);
+    std::vector<QString> cellNames(12);
+    cellNames[1] = QStringLiteral("C#");
+    cellNames[3] = QStringLiteral("Eb");  // no mark: stays blank
+    cellNames[10] = QStringLiteral("Bb");
+    named.SetCellNames(cellNames);
+    QCOMPARE(named.CellNames(), cellNames);
+    QCOMPARE(named.text(), names);
+
+    const QImage written_ = Grab(plain);
+    const QImage after = Grab(named);
+    const QImage before = Grab(unnamed);
+    struct Cell {
+        int k;
+        QColor back;
+    };
+    for (const Cell& cell : {Cell{1, SecondBack}, Cell{10, FirstBack}}) {
+        const QByteArray where = "cell " + QByteArray::number(cell.k);
+        const QRect area = CellArea(named, cell.k);
+        // Without its name the marked black key is all fill: no glyph on it.
+        QVERIFY2(Ink(before, area, cell.back).isEmpty(), where);
+        // With it, the name's glyphs stand where a plain label draws those two characters, in white.
+        const QList<QPoint> ink = Ink(after, area, cell.back);
+        QVERIFY2(!ink.isEmpty(), where);
+        QVERIFY2(ink == Ink(written_, area, RowBack), where);
+        QVERIFY2(std::any_of(ink.begin(), ink.end(), [&](QPoint p) { return after.pixelColor(p) == Qt::white; }),
+                 where);
+    }
+    // The unmarked cell with a name, and every other cell, look as without names.
+    QImage afterOutside = after;
+    QImage beforeOutside = before;
+    for (QImage* image : {&afterOutside, &beforeOutside})
+        for (int k : {1, 10}) {
+            const QRect area = CellArea(named, k);
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    image->setPixelColor(x, y, Qt::black);
+        }
+    QCOMPARE(afterOutside, beforeOutside);
+    // Taking the names away brings back the blank keys.
+    named.SetCellNames({});
+    QCOMPARE(Grab(named), before);
 }
 
 void TestRowMarks::descriptions_data()
@@ -404,6 +470,78 @@ void TestRowMarks::windowMarksNothingAgainstABlankRow()
     QCOMPARE(row(1)->accessibleDescription(), QString());
     QCOMPARE(row(2)->accessibleDescription(), QString());
     QCOMPARE(row(0)->accessibleDescription(), QStringLiteral("Only in the second chord: C, D, E, F, G, A, B."));
+}
+
+std::unique_ptr<TForm1> TestRowMarks::TwoSharpAndFlatChords()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    QLineEdit* first = fixture::Field(*form, 1);
+    QLineEdit* second = fixture::Field(*form, 2);
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("bb7"));
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Delete);
+    QTest::keyClicks(second, QStringLiteral("f#"));
+    if (first->text() != QStringLiteral("Bb7") || second->text() != QStringLiteral("F#"))
+        return nullptr;
+    return form;
+}
+
+void TestRowMarks::windowSpellsTheSoundingBlackKeys_data()
+{
+    QTest::addColumn<int>("lowNotePosition");  // each step to the right starts a semitone lower
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<QString>("names");        // the cells' names, "  " for none, as the row lines up
+    QTest::addColumn<QString>("marks");
+
+    // A# sounds in both: Bb7 spells it, as the first field.
+    QTest::newRow("as designed") << 0 << 12
+        << "  |C#|  |  |  |  |F#|  |Ab|  |Bb|  |" << ".21..12.1.b.";
+    QTest::newRow("from A, past B") << 3 << 5 << "  |Bb|  |  |C#|" << ".b..2";
+    QTest::newRow("from B, 13 cells") << 1 << 13
+        << "  |  |C#|  |  |  |  |F#|  |Ab|  |Bb|  |" << "..21..12.1.b.";
+}
+
+void TestRowMarks::windowSpellsTheSoundingBlackKeys()
+{
+    QFETCH(int, lowNotePosition);
+    QFETCH(int, barLength);
+    QFETCH(QString, names);
+    QFETCH(QString, marks);
+
+    const auto form = TwoSharpAndFlatChords();
+    QVERIFY(form);
+    fixture::Slider(*form, QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    fixture::Slider(*form, QStringLiteral("TrBar_LowNote"))->setValue(lowNotePosition);
+    RowLabel* row = fixture::Row(*form, 0);
+    QString shown;
+    for (int k = 0; k < barLength; ++k) {
+        const QString name = std::size_t(k) < row->CellNames().size() ? row->CellNames()[std::size_t(k)] : QString();
+        shown += (name.isEmpty() ? QStringLiteral("  ") : name) + QLatin1Char('|');
+    }
+    QCOMPARE(shown, names);
+    QCOMPARE(row->Marks(), Marks(marks.toLatin1().constData()));
+    // The text stays the plain note-name row: screen readers and the log read that.
+    QCOMPARE(row->text(), QString::fromStdString(tonvista::WindowRow(tonvista::NoteNameRow, form->LowNote(), barLength)));
+}
+
+// As a person sees the window: the black keys that the chords sound carry their names in white, C#
+// on purple, Ab on green and the A# that both sound as the first chord's Bb on green over purple,
+// where the silent D# key shows a blank cell of the row's own colour.
+void TestRowMarks::windowDrawsASpelledBlackKey()
+{
+    const auto form = TwoSharpAndFlatChords();
+    QVERIFY(form);
+    const QImage window = Grab(*form);
+    RowLabel* row = fixture::Row(*form, 0);
+    const auto area = [&](int k) { return CellArea(*row, k).translated(row->pos()); };
+    for (int k : {1, 8, 10})
+        QVERIFY2(Count(window, area(k), Qt::white) > 0, QByteArray::number(k));
+    QCOMPARE(Count(window, area(3), Qt::white), 0);
+    QVERIFY(Ink(window, area(3), NameRowBack).isEmpty());
 }
 
 QTEST_MAIN(TestRowMarks)
