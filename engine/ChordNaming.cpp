@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/Evaluation.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
 #include "engine/detail/Text.h"
@@ -18,12 +19,10 @@ constexpr Tones kAllTones = (1u << CellCount) - 1;
 
 constexpr Tones Bit(int k) { return 1u << k; }
 
-int Cell(int pc) { return (pc % CellCount + CellCount) % CellCount; }
-
 // The tones turned up by `cells` semitones: what sounds k above a note sounds k + cells above one
 // that many semitones lower.
 Tones Rotated(Tones tones, int cells) {
-    const int by = Cell(cells);
+    const int by = Wrap(cells);
     if (by == 0) return tones;
     return ((tones << by) | (tones >> (CellCount - by))) & kAllTones;
 }
@@ -206,20 +205,11 @@ constexpr UpperStructure kUpperStructures[] = {
 };
 
 // A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
-// by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. At six
-// accidentals each, major takes the sharps (F#) and minor the flats (Ebm).
-// pitch class                              0     1     2     3     4     5     6     7     8     9     10    11
-constexpr std::string_view kMajorRoots[] = {"C",  "Db", "D",  "Eb", "E",  "F",  "F#", "G",  "Ab", "A",  "Bb", "B"};
-constexpr std::string_view kMinorRoots[] = {"C",  "C#", "D",  "Eb", "E",  "F",  "F#", "G",  "G#", "A",  "Bb", "B"};
-
-// A bass or an upper triad's root is spelled as its degree above the chord's root: a second on the
-// next letter, a third two letters on, the tritone as a raised fourth ("C/F#", "Bb7/E").
-// semitones above the root              0  1  2  3  4  5  6  7  8  9  10 11
-constexpr int kLetterSteps[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
-
+// by the chord's third (kNames): Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. A
+// bass or an upper triad's root is spelled as its degree above the chord's root (kLettersAbove).
 std::string RootSpelling(int pc, bool minor, const NoteSpellings& given) {
     if (!given[pc].empty()) return given[pc];
-    return std::string((minor ? kMinorRoots : kMajorRoots)[pc]);
+    return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
 }
 
 // The note pc spelled as its degree above the spelled root, unless that needs a double accidental or
@@ -228,10 +218,10 @@ std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& g
     if (!given[pc].empty()) return given[pc];
     const int from = PitchClassOf(root);
     const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
-    const char letter = kLetters[(rootLetter + kLetterSteps[Cell(pc - from)]) % kLetters.size()];
+    const char letter = kLetters[(rootLetter + kLettersAbove[Wrap(pc - from)]) % kLetters.size()];
     const std::string spelled = SpellOnLetter(letter, pc);
     if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
-        return std::string(kMajorRoots[pc]);
+        return std::string(kNames[pc].chart);
     return spelled;
 }
 
@@ -253,7 +243,7 @@ std::optional<ChordCells> CellsOfRow(std::string_view row) {
         if (at[0] == ' ' && at[1] == ' ') continue;
         const int home = HomeCell(at[0], at[1]);
         if (home < 0) return std::nullopt;
-        const int reference = Cell(cell - home);
+        const int reference = Wrap(cell - home);
         if (found.reference >= 0 && found.reference != reference) return std::nullopt;
         found.reference = reference;
         found.cells |= Bit(cell);
@@ -268,7 +258,7 @@ std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference) {
     const Tones over = Rotated(cells & kAllTones, -reference);  // bit 0: the reference
     if (over == 0) return names;
     const auto add = [&](Shape shape, int root, int bass, Quality&& quality, int extra, int notes) {
-        names.push_back({shape, Cell(reference + root), Cell(reference + bass), quality.minor,
+        names.push_back({shape, Wrap(reference + root), Wrap(reference + bass), quality.minor,
                          std::move(quality.text), quality.score + extra, notes});
     };
 
@@ -313,7 +303,7 @@ std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference) {
         for (const UpperStructure& upper : kUpperStructures) {
             const Tones triad = Rotated(Bit(0) | Bit(upper.minorTriad ? 3 : 4) | Bit(7), upper.above);
             if ((triad | kDominantSeventh) != over) continue;
-            names.push_back({Shape::Upper, reference, Cell(reference + upper.above), false,
+            names.push_back({Shape::Upper, reference, Wrap(reference + upper.above), false,
                              upper.minorTriad ? "m" : "", kSlash, 3});
         }
     }
@@ -401,7 +391,7 @@ std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, Pit
     // Roots from the bass upward; on each, the catalogue's order among its scales. A request is
     // offered only when it finds that very scale and sounds these notes.
     for (int step = 0; step < CellCount; ++step) {
-        const int root = Cell(reference + step);
+        const int root = Wrap(reference + step);
         if (!(cells & Bit(root))) continue;
         for (const Scale& scale : scales) {
             if (Rotated(scale.tones, root) != cells) continue;

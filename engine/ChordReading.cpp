@@ -7,6 +7,7 @@
 #include "engine/ChartSpelling.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "engine/PitchClassSet.h"
 #include "engine/RowMarks.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"
@@ -151,11 +152,11 @@ ChordReading ReadChordText(std::string_view text) {
     const unsigned above = ((cells >> root) | (cells << (CellCount - root))) & ((1u << CellCount) - 1);
     std::vector<int> order = ChordOrder(above);
     if (!parts.bass.empty()) {
-        const int bass = (NoteIndex(parts.bass) - root + CellCount) % CellCount;
+        const int bass = Wrap(NoteIndex(parts.bass) - root);
         if (const auto at = std::find(order.begin(), order.end(), bass); at != order.end()) order.erase(at);
         order.insert(order.begin(), bass);
     }
-    for (int semitones : order) reading.notes.push_back(names[(root + semitones) % CellCount]);
+    for (int semitones : order) reading.notes.push_back(names[Wrap(root + semitones)]);
     return reading;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/NoteList.h"
+#include "engine/PitchClassSet.h"
 #include "engine/RowMarks.h"
 #include "engine/Row.h"
 #include "engine/Spelling.h"

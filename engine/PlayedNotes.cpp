@@ -5,13 +5,14 @@
 #include "engine/ChordNaming.h"
 #include "engine/IntervalRow.h"
 #include "engine/NoteList.h"
+#include "engine/PitchClassSet.h"
 
 namespace tonvista {
 namespace {
 
 constexpr int KeyCount = 128;
 
-PitchClass PitchClassOfKey(int key) { return key % CellCount; }
+PitchClass PitchClassOfKey(int key) { return Wrap(key); }
 
 // A note on its own, as the chord names spell a root that no entry spells: the major key with fewer
 // accidentals.
@@ -56,7 +57,7 @@ std::vector<int> StackedKeys(std::string_view list, int bassKey) {
         const PitchClass pc = NoteIndex(note);
         if (listed & (1u << pc)) continue;
         listed |= 1u << pc;
-        const int key = below + 1 + ((pc - (below + 1)) % CellCount + CellCount) % CellCount;
+        const int key = below + 1 + Wrap(pc - (below + 1));
         stacked.push_back(key);
         below = key;
     }

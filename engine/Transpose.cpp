@@ -5,6 +5,7 @@
 #include "engine/Entry.h"
 #include "engine/IntervalRow.h"
 #include "engine/NoteList.h"
+#include "engine/PitchClassSet.h"
 
 namespace tonvista {
 namespace {
@@ -32,8 +33,6 @@ constexpr std::array<KeySpelling, 12> kKeySpellings = {{
     {"B",     "B",   false},
 }};
 
-int Wrapped(int pc) { return ((pc % 12) + 12) % 12; }
-
 std::string WithoutSpaces(std::string_view text) {
     std::string out;
     for (const char c : text)
@@ -49,8 +48,8 @@ std::string Moved(std::string_view note, int step, int newRoot) {
 }  // namespace
 
 std::string KeyNoteName(int pc, int keyRoot) {
-    const KeySpelling& spelling = kKeySpellings[static_cast<std::size_t>(Wrapped(pc))];
-    return kKeySpellings[static_cast<std::size_t>(Wrapped(keyRoot))].flatKey ? spelling.flat : spelling.sharp;
+    const KeySpelling& spelling = kKeySpellings[static_cast<std::size_t>(Wrap(pc))];
+    return kKeySpellings[static_cast<std::size_t>(Wrap(keyRoot))].flatKey ? spelling.flat : spelling.sharp;
 }
 
 std::string TransposeEntry(std::string_view text, int step) {
@@ -59,7 +58,7 @@ std::string TransposeEntry(std::string_view text, int step) {
 
     if (IsNoteList(entry)) {
         const std::vector<std::string> notes = ListedNotes(entry);
-        const int newRoot = Wrapped(NoteIndex(notes.front()) + step);
+        const int newRoot = Wrap(NoteIndex(notes.front()) + step);
         std::string out;
         for (const std::string& note : notes) {
             if (!out.empty()) out += ',';
@@ -71,7 +70,7 @@ std::string TransposeEntry(std::string_view text, int step) {
     // The root as Up and Down read it; the bass, which also roots the chord under an upper
     // structure ("G" of "Abm/G7"), as the entry's reading finds it.
     const RootSplit split = SplitRoot(entry);
-    const int newRoot = Wrapped(NoteIndex(split.root) + step);
+    const int newRoot = Wrap(NoteIndex(split.root) + step);
     const Entry parts = SplitEntry(entry);
     std::string out = KeyNoteName(newRoot, newRoot);
     if (parts.bass.empty()) return out + split.rest;

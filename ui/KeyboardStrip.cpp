@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "engine/PitchClassSet.h"
 #include "engine/IntervalRow.h"
 #include "engine/PlayedNotes.h"
 #include "engine/RowMarks.h"
@@ -36,7 +37,7 @@ const QColor PickedEdge(255, 255, 0);
 
 bool IsBlack(int note)
 {
-    switch (note % CellCount) {
+    switch (Wrap(note)) {
     case 1: case 3: case 6: case 8: case 10: return true;
     default: return false;
     }
@@ -100,7 +101,7 @@ void KeyboardStrip::RowsChanged(int)
     const RowMarks marks = MarkRows({rows[1], isScale(0)}, {rows[2], isScale(1)});
     lights_.assign(std::size_t(KeyCount()), Light::None);
     for (int k = 0; k < KeyCount(); ++k) {
-        switch (marks[0][std::size_t(KeyNote(k) % CellCount)]) {
+        switch (marks[0][std::size_t(Wrap(KeyNote(k)))]) {
         case CellMark::First: lights_[k] = Light::First; break;
         case CellMark::Second: lights_[k] = Light::Second; break;
         case CellMark::Both: lights_[k] = Light::Both; break;
@@ -242,11 +243,11 @@ void KeyboardStrip::ToggleKey(int key)
             keys = writtenKeys_[field];
         } else {
             const PitchClass bass = NoteIndex(entry.Parts().root);
-            keys = StackedKeys(entry.Text(), firstNote_ + ((bass - firstNote_) % CellCount + CellCount) % CellCount);
+            keys = StackedKeys(entry.Text(), firstNote_ + Wrap(bass - firstNote_));
         }
     }
     const int note = KeyNote(key);
-    const auto same = [note](int k) { return k % CellCount == note % CellCount; };
+    const auto same = [note](int k) { return Wrap(k) == Wrap(note); };
     if (std::any_of(keys.begin(), keys.end(), same))
         keys.erase(std::remove_if(keys.begin(), keys.end(), same), keys.end());
     else

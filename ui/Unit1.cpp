@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "engine/PitchClassSet.h"
 #include "engine/CatalogueCheck.h"
 #include "engine/ChartSpelling.h"
 #include "engine/ChordReading.h"
@@ -272,7 +273,7 @@ void TForm1::ShowSliderValues()
     TrBar_BarLength->setAccessibleDescription(cells);
 
     const int position = TrBar_LowNote->value();
-    const QString from = tr("from %1").arg(Q(NoteName((12 - position) % 12)) +
+    const QString from = tr("from %1").arg(Q(NoteName(Wrap(12 - position))) +
                                            QString::number(position == 0 ? 4 : 3));
     LowNoteCaption->setText(tr("Lowest note: %1").arg(from));
     LowNoteCaption->resize(LowNoteCaption->sizeHint());
