@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ChartSpelling.h"
 #include "engine/ChordParser.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
@@ -112,8 +113,9 @@ std::string WithoutSpaces(std::string_view text) {
 }
 
 // The evaluation removes spaces before it looks for "sc", so "s c" asks for a scale as well.
-bool AsksForScale(std::string_view entry) {
-    const std::string compact = WithoutSpaces(entry);
+// Full-width letters ask for a scale as their plain forms do: "ＤｓｃＤｏｒｉａｎ" is DscDorian.
+bool AsksForScale(std::string_view written) {
+    const std::string compact = WithoutSpaces(PlainEntryText(written)) + " " + WithoutSpaces(written);
     for (std::size_t i = 0; i + 1 < compact.size(); ++i) {
         if ((compact[i] | 0x20) == 's' && (compact[i + 1] | 0x20) == 'c') return true;
     }
