@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ChartSpelling.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 
