@@ -83,9 +83,11 @@ EntryField* Field(QWidget* parent, const char* name, int top, QColor back, const
                   const QString& accessibleName)
 {
     auto* field = Place(new EntryField(parent), name, 9, top, 121, 20);
+    // The font before the text, which the field lays out at once: laid out in the font it inherits,
+    // the text would be shaped once more in a face that nothing shows.
+    field->setFont(ProportionalFont(12));
     field->setText(text);
     field->SetTypingLimit(TypingLimit);
-    field->setFont(ProportionalFont(12));
     SetColours(field, QPalette::Base, back, QPalette::Text, Qt::white);
     field->setAccessibleName(accessibleName);
     return field;
@@ -139,8 +141,9 @@ void TForm1::CreateControls()
     TrBar_BarLength = Slider(this, "TrBar_BarLength", 0, 129, 1, 29, 12, QStringLiteral("Length of bar"));
     TrBar_LowNote = Slider(this, "TrBar_LowNote", 128, 377, 0, 12, 0, QStringLiteral("Lowest note"));
 
-    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 96, 489, 321);
-    MemoForBar->setFont(FixedFont(12));
+    MemoForBar = Place(new QPlainTextEdit(this), "MemoForBar", 8, 96, 489, 321);
+    MemoForBar->setFont(FixedFont(12));  // before the text, as for the fields
+    MemoForBar->setPlainText(QStringLiteral("MemoForBar"));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoForBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
