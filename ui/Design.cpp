@@ -94,9 +94,11 @@ EntryField* Field(QWidget* parent, const char* name, int top, QColor back, const
                   const QString& accessibleName)
 {
     auto* field = Place(new EntryField(parent), name, 9, top, 121, 20);
+    // The font before the text, which the field lays out at once: laid out in the font it inherits,
+    // the text would be shaped once more in a face that nothing shows.
+    field->setFont(ProportionalFont(12));
     field->setText(text);
     field->SetTypingLimit(TypingLimit);
-    field->setFont(ProportionalFont(12));
     SetColours(field, QPalette::Base, back, QPalette::Text, Qt::white);
     field->setAccessibleName(accessibleName);
     return field;
@@ -162,8 +164,9 @@ void TForm1::CreateControls()
     LMidi->setGeometry(8, 106, 125, 34);
     LMidi->setWordWrap(true);
     LMidi->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    MemoForBar = Place(new QPlainTextEdit(QStringLiteral("MemoForBar"), this), "MemoForBar", 8, 140, 489, 277);
-    MemoForBar->setFont(LogFont(12));
+    MemoForBar = Place(new QPlainTextEdit(this), "MemoForBar", 8, 140, 489, 277);
+    MemoForBar->setFont(LogFont(12));  // before the text, as for the fields
+    MemoForBar->setPlainText(QStringLiteral("MemoForBar"));
     SetColours(MemoForBar, QPalette::Base, Qt::black, QPalette::Text, QColor(0, 255, 0));
     MemoForBar->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoForBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
