@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 
+#include <QFont>
 #include <QWidget>
 
 #include "engine/IntervalRow.h"
@@ -143,14 +144,18 @@ private:
     void ShowReading(int field, const std::string& text);
     void FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
+    void FitRowFont(const std::array<QString, 3>& texts);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    int AvailableOuterWidth() const;  // the width of the screen's area that windows may take
+    void KeepOnScreen();
     void ShowSliderValues();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
     std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
+    QFont rowFont_;  // the rows' design font; a narrow screen gives them a smaller one
     QLabel* Label4 = nullptr;
     QLabel* LowNoteCaption = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
