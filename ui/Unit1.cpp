@@ -38,6 +38,7 @@
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
 #include "ui/SliderKeys.h"
+#include "ui/StatusLine.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
@@ -215,6 +216,9 @@ void TForm1::ConnectEvents()
         helpWindow_->close();
         close();
     });
+
+    // The caption's whole text inside the window, wherever the title bar would cut it.
+    statusLine_ = new StatusLine(this, Label1, rowLabels_[1]->y());
 
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);

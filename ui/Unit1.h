@@ -55,6 +55,7 @@ class RowLabel;
 class RowMarker;
 class RowPlayer;
 class SliderKeys;
+class StatusLine;
 class TheoryKeys;
 class TrackBar;
 
@@ -178,6 +179,7 @@ private:
     MidiKeys* midiKeys_ = nullptr;  // chords from a MIDI keyboard, and F7
     SliderKeys* sliderKeys_ = nullptr;  // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
     HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
+    StatusLine* statusLine_ = nullptr;  // the caption inside the window, where the title bar cuts it
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
     bool catalogueLoaded_ = false;

@@ -98,8 +98,8 @@ private slots:
             QCOMPARE(Row(r)->font(), font);
             QCOMPARE(Row(r)->text().size(), 3 * barLength);
             QVERIFY(Row(r)->width() >= QFontMetricsF(font).horizontalAdvance(Row(r)->text()));
-            QVERIFY2(Row(r)->geometry().right() < form->width(),
-                     qPrintable(QStringLiteral("row %1 ends at %2 of %3").arg(r).arg(Row(r)->geometry().right()).arg(form->width())));
+            const int end = Row(r)->geometry().right();
+            QVERIFY2(end < form->width(), qPrintable(QStringLiteral("row %1 ends at %2 of %3").arg(r).arg(end).arg(form->width())));
         }
         const int room = Available().width() - (form->frameGeometry().width() - form->width()) - 135 - 8;
         QFont design = font;  // the rows' font differs from the design's in its size alone
