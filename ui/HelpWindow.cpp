@@ -15,8 +15,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), text_(new QLabel(this
     setMinimumWidth(560);
 }
 
-// The keys of the fields first, in the order a first chord meets them, then the sliders' and the
-// window's own.
+// The keys of the fields first, in the order a first chord meets them, then the sliders', the
+// keyboard strip's and the window's own.
 QList<HelpWindow::Key> HelpWindow::Keys()
 {
     return {
@@ -34,7 +34,7 @@ QList<HelpWindow::Key> HelpWindow::Keys()
         {tr("Ctrl+Z"), tr("Undo the last change to the field, Delete included.")},
         {tr("Enter"), tr("Copy the field's text and its row into the history log and go to the other "
                          "field.")},
-        {tr("Tab"), tr("Go to the next field or to the history log.")},
+        {tr("Tab"), tr("Go to the next field, to the keyboard strip under the bar, or to the history log.")},
         {tr("F1"), tr("Show this help.")},
         {tr("F2"), tr("Write the field's other names into the history log.")},
         {tr("F3"), tr("In the first field: hide the history log, or show it again.")},
@@ -42,10 +42,19 @@ QList<HelpWindow::Key> HelpWindow::Keys()
                                  "field; in a field that holds a scale, a chord that fits it.")},
         {tr("F5 / Shift+F5"), tr("Play the field's row as a chord, or its notes one after another.")},
         {tr("F6"), tr("Play the first field's chord and then the second's.")},
+        {tr("F7"), tr("In a field: sound the notes that come in from a MIDI keyboard through the synthesizer, "
+                      "or stop sounding them (off at first: a keyboard has its own sound).")},
         {tr("PageUp / PageDown"), tr("In a field: start the display a semitone higher or lower (the slider "
                                      "to the right of Length of Bar).")},
         {tr("Ctrl+PageUp / Ctrl+PageDown"), tr("In a field: show one cell more or one cell fewer (Length "
                                                "of Bar).")},
+        {tr("Left / Right"), tr("On the keyboard strip: pick the key to the left or to the right.")},
+        {tr("Home / End"), tr("On the keyboard strip: pick the first key or the last.")},
+        {tr("Space / Enter"), tr("On the keyboard strip: put the picked key's note into the note list of "
+                                 "the field last used, or take it out again.")},
+        {tr("Esc"), tr("On the keyboard strip: go back to the field.")},
+        {tr("Click on a key"), tr("On the keyboard strip: put the key's note into the note list of the field "
+                                  "last used, or take it out again, and sound it.")},
         {tr("Ctrl+Q"), tr("Quit Tonvista.")},
         {tr("Esc"), tr("Close this help.")},
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -37,6 +39,7 @@
 #include "ui/RowMarker.h"
 #include "ui/RowPlayer.h"
 #include "ui/SliderKeys.h"
+#include "ui/StatusLine.h"
 #include "ui/TheoryKeys.h"
 #include "ui/TrackBar.h"
 
@@ -60,6 +63,11 @@ constexpr WidthBand kWidthBands[] = {
     {25,  899},
     {29, 1015},
 };
+
+// Where the screen is narrower than a band's width, the rows' font steps down until the rows end
+// this far inside the window's right edge, but no smaller than this.
+constexpr int RowsRightMargin = 8;
+constexpr int SmallestRowPixels = 8;
 
 constexpr int HeightWithLog = 448;
 constexpr int HeightWithoutLog = 134;
@@ -131,6 +139,7 @@ TForm1::TForm1(const QString& catalogueFile, QWidget* parent)
     : QWidget(parent), catalogue_(ScaleCatalogue::FromText("Memo1")), catalogueFile_(catalogueFile)
 {
     CreateControls();
+    rowFont_ = rowLabels_[0]->font();
     rowMarker_ = std::make_unique<RowMarker>(rowLabels_);
     ConnectEvents();
     FormCreate();
@@ -208,6 +217,9 @@ void TForm1::ConnectEvents()
         helpWindow_->close();
         close();
     });
+
+    // The caption's whole text inside the window, wherever the title bar would cut it.
+    statusLine_ = new StatusLine(this, Label1, rowLabels_[1]->y());
 
     activeControl_ = new ActiveControl(this);
     connect(activeControl_, &ActiveControl::changed, this, &TForm1::ActiveControlChanged);
@@ -287,9 +299,33 @@ void TForm1::ShowSliderValues()
 // The labels first, so that every subscriber finds them showing the state it reads.
 void TForm1::ShowRows(int field)
 {
+    std::array<QString, 3> texts;
     for (std::size_t i = 0; i < rowLabels_.size(); ++i)
-        SetCaption(rowLabels_[i], Q(WindowRow(rows_[i], lowNote_, barLength_)));
+        texts[i] = Q(WindowRow(rows_[i], lowNote_, barLength_));
+    FitRowFont(texts);
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
+        SetCaption(rowLabels_[i], texts[i]);
     emit rowsChanged(field);
+}
+
+// The rows keep the design's font wherever the screen leaves room for them; on a screen narrower
+// than the window would grow, the three rows step down a pixel at a time together until every cell
+// shows, so that they still line up with each other and the keyboard strip's keys under them.
+void TForm1::FitRowFont(const std::array<QString, 3>& texts)
+{
+    const int frame = frameGeometry().width() - geometry().width();
+    const int room = AvailableOuterWidth() - frame - rowLabels_[0]->x() - RowsRightMargin;
+    const auto fits = [&](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });
+    };
+    QFont font = rowFont_;
+    for (int pixels = rowFont_.pixelSize() - 1; pixels >= SmallestRowPixels && !fits(font); --pixels)
+        font.setPixelSize(pixels);
+    for (RowLabel* label : rowLabels_)
+        if (label->font() != font)
+            label->setFont(font);
 }
 
 void TForm1::TrBar_BarLengthChange()
@@ -502,10 +538,32 @@ void TForm1::ApplyKeyRules(int field, QChar& key, const QString& prompt)
     key = QChar(char16_t(rules.key));  // the rules change only ASCII keys
 }
 
-// Widths and heights are those of the whole window, frame included, whatever the frame's size.
+// Widths and heights are those of the whole window, frame included, whatever the frame's size. The
+// window grows no wider than its screen leaves room for, and stays on it.
 void TForm1::SetOuterWidth(int width)
 {
-    resize(width - (frameGeometry().width() - geometry().width()), height());
+    resize(std::min(width, AvailableOuterWidth()) - (frameGeometry().width() - geometry().width()), height());
+    KeepOnScreen();
+}
+
+int TForm1::AvailableOuterWidth() const
+{
+    const QScreen* shownOn = screen();
+    return shownOn != nullptr ? shownOn->availableGeometry().width() : std::numeric_limits<int>::max();
+}
+
+// A window that has grown past the screen's right edge moves left as far as it must, no further
+// than the screen's left edge.
+void TForm1::KeepOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int shift = std::min(outer.right() - available.right(), outer.left() - available.left());
+    if (shift > 0)
+        move(x() - shift, y());
 }
 
 void TForm1::SetOuterHeight(int height)
@@ -523,5 +581,8 @@ void TForm1::changeEvent(QEvent* event)
             SetOuterWidth(DesignWidth);
             SetOuterHeight(DesignHeight);
         }
+        // A screen narrower than the design's width takes the window at its own width.
+        if (frameGeometry().width() > AvailableOuterWidth())
+            SetOuterWidth(frameGeometry().width());
     }
 }

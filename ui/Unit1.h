@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 
+#include <QFont>
 #include <QWidget>
 
 #include "engine/IntervalRow.h"
@@ -54,6 +55,7 @@ class RowLabel;
 class RowMarker;
 class RowPlayer;
 class SliderKeys;
+class StatusLine;
 class TheoryKeys;
 class TrackBar;
 
@@ -143,14 +145,18 @@ private:
     void ShowReading(int field, const std::string& text);
     void FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers);
     void ApplyKeyRules(int field, QChar& key, const QString& prompt);
+    void FitRowFont(const std::array<QString, 3>& texts);
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    int AvailableOuterWidth() const;  // the width of the screen's area that windows may take
+    void KeepOnScreen();
     void ShowSliderValues();
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
     std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
+    QFont rowFont_;  // the rows' design font; a narrow screen gives them a smaller one
     QLabel* Label4 = nullptr;
     QLabel* LowNoteCaption = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
@@ -173,6 +179,7 @@ private:
     MidiKeys* midiKeys_ = nullptr;  // chords from a MIDI keyboard, and F7
     SliderKeys* sliderKeys_ = nullptr;  // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
     HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
+    StatusLine* statusLine_ = nullptr;  // the caption inside the window, where the title bar cuts it
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
     bool catalogueLoaded_ = false;

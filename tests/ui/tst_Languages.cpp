@@ -1,5 +1,7 @@
 // The window's texts in both languages the program speaks, switched back and forth in one process
 // as InstallTranslations allows. Runs in a folder whose Scale.txt is a small sample catalogue.
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -41,6 +43,8 @@ private slots:
     void helpWindow_data();
     void helpWindow();
     void qtTextsFollow();
+    void statusLine_data();
+    void statusLine();
 };
 
 void TestLanguages::initTestCase()
@@ -263,6 +267,30 @@ void TestLanguages::helpWindow_data()
     QTest::newRow("en") << QLocale::English << "Tonvista - Keys" << "Shift+Up / Shift+Down"
                         << "Transpose the whole entry a semitone";
     QTest::newRow("ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Shift+↑ / Shift+↓" << "入力全体を半音移調";
+    QTest::newRow("F7 en") << QLocale::English << "Tonvista - Keys" << "F7"
+                           << "sound the notes that come in from a MIDI keyboard";
+    QTest::newRow("F7 ja") << QLocale::Japanese << "Tonvista - キー一覧" << "F7"
+                           << "MIDIキーボードから入ってくる音をシンセサイザーで鳴らす";
+    QTest::newRow("strip, Tab, en") << QLocale::English << "Tonvista - Keys" << "Tab"
+                                    << "to the keyboard strip under the bar";
+    QTest::newRow("strip, Tab, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Tab" << "バーの下の鍵盤";
+    QTest::newRow("strip, arrows, en") << QLocale::English << "Tonvista - Keys" << "Left / Right"
+                                       << "On the keyboard strip: pick the key to the left or to the right.";
+    QTest::newRow("strip, arrows, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "← / →"
+                                       << "鍵盤で: 左・右の鍵を選びます。";
+    QTest::newRow("strip, ends, en") << QLocale::English << "Tonvista - Keys" << "Home / End"
+                                     << "the first key or the last";
+    QTest::newRow("strip, ends, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Home / End" << "最初の鍵・最後の鍵";
+    QTest::newRow("strip, toggle, en") << QLocale::English << "Tonvista - Keys" << "Space / Enter"
+                                       << "put the picked key's note into the note list";
+    QTest::newRow("strip, toggle, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Space / Enter"
+                                       << "選んだ鍵の音を最後に使った入力欄の音の並びに加える";
+    QTest::newRow("strip, back, en") << QLocale::English << "Tonvista - Keys" << "Esc"
+                                     << "On the keyboard strip: go back to the field.";
+    QTest::newRow("strip, back, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Esc" << "鍵盤で: 入力欄に戻ります。";
+    QTest::newRow("strip, click, en") << QLocale::English << "Tonvista - Keys" << "Click on a key" << "and sound it";
+    QTest::newRow("strip, click, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "鍵のクリック"
+                                      << "その音を鳴らします";
 }
 
 // F1 shows the help in the language of the moment; in Japanese, no line is left in English.
@@ -286,6 +314,14 @@ void TestLanguages::helpWindow()
     const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
     QVERIFY2(text.contains(key.toHtmlEscaped()), qPrintable(text));
     QVERIFY2(text.contains(does), qPrintable(text));
+    // In one line of the help: the key in bold, and what it does beside it.
+    const QStringList lines = text.split(QStringLiteral("<tr>"));
+    QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                         [&](const QString& line) {
+                             return line.contains(QStringLiteral("<b>%1</b>").arg(key.toHtmlEscaped())) &&
+                                    line.contains(does.toHtmlEscaped());
+                         }),
+             qPrintable(key));
     const QList<HelpWindow::Key> shown = HelpWindow::Keys();
     QCOMPARE(shown.size(), english.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -305,6 +341,36 @@ void TestLanguages::qtTextsFollow()
     QVERIFY2(copy != QStringLiteral("&Copy") && copy.contains(u"(&C)"), qPrintable(copy));
     InstallTranslations(QLocale(QLocale::English));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+}
+
+void TestLanguages::statusLine_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("en") << QLocale::English << "Status";
+    QTest::newRow("ja") << QLocale::Japanese << "ステータス";
+}
+
+// A caption that the title bar of the narrowest window cuts shows whole inside it, in either
+// language, and screen readers name the place it shows in the language of the moment.
+void TestLanguages::statusLine()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, name);
+
+    InstallTranslations(QLocale(language == QLocale::English ? QLocale::Japanese : QLocale::English));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    InstallTranslations(QLocale(language));
+    fixture::Slider(form, QStringLiteral("TrBar_BarLength"))->setValue(1);
+    form.ShowStatus(StatusTexts::NoCatalogue());
+    auto* line = form.findChild<QLabel*>(QStringLiteral("LStatus"));
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->text(), StatusTexts::NoCatalogue());
+    QCOMPARE(fixture::Caption(form), StatusTexts::NoCatalogue());
+    QCOMPARE(line->accessibleName(), name);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,9 @@ private slots:
     void stoppedRotationResumes();
     void startingRunningRotationKeepsItsTick();
     void captionKeepsBrackets();
+    void cutCaptionShowsInTheWindow_data();
+    void cutCaptionShowsInTheWindow();
+    void statusLineFollowsTheWidth();
 
     void lowNoteSlider_data();
     void lowNoteSlider();
@@ -722,9 +726,13 @@ void TestTForm1::helpWindowShowsEveryKey()
     QCOMPARE(help->windowTitle(), QStringLiteral("Tonvista - キー一覧"));
     const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
     for (const char* key : {"A～G", "↑ / ↓", "Shift+↑ / Shift+↓", "Delete", "Ctrl+Z", "Enter", "Tab", "F1", "F2",
-                            "F3", "F4 / Shift+F4", "F5 / Shift+F5", "F6", "PageUp / PageDown",
-                            "Ctrl+PageUp / Ctrl+PageDown", "Ctrl+Q", "Esc"})
+                            "F3", "F4 / Shift+F4", "F5 / Shift+F5", "F6", "F7", "PageUp / PageDown",
+                            "Ctrl+PageUp / Ctrl+PageDown", "← / →", "Home / End", "Space / Enter", "鍵のクリック",
+                            "Ctrl+Q", "Esc"})
         QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(key).toHtmlEscaped())), key);
+
+    // Esc twice: on the keyboard strip, and for the help itself.
+    QCOMPARE(text.count(QStringLiteral("<b>Esc</b>")), 2);
 
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_Escape);
@@ -1015,6 +1023,100 @@ void TestTForm1::captionKeepsBrackets()
     const QString text = QStringLiteral("Tonvista - スケール名 : sc[*]Odd [*][*]");
     form->ShowStatus(text);
     QCOMPARE(Caption(), text);
+}
+
+void TestTForm1::cutCaptionShowsInTheWindow_data()
+{
+    QTest::addColumn<int>("barLength");
+    QTest::addColumn<QString>("entry");    // typed into the first field; empty: caption shown
+    QTest::addColumn<QString>("caption");  // as the title bar shows it
+    QTest::addColumn<bool>("inside");      // also shown in the window
+
+    QTest::newRow("short, narrowest") << 12 << "" << Marker << false;
+    QTest::newRow("short, design width") << 0 << "" << DorianFound << false;
+    QTest::newRow("long, narrowest") << 12 << "" << NoCatalogue << true;
+    QTest::newRow("long, widest") << 29 << "" << NoCatalogue << false;
+    QTest::newRow("long hint, 13 cells") << 13 << "" << Hints[11] << true;
+    QTest::newRow("reading typed, narrowest") << 12 << "C9"
+        << "Tonvista - C9 は C(9) と読みます: C E G D。属九の和音は C7(9)" << true;
+    QTest::newRow("English, narrowest") << 1 << ""
+        << "Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)" << true;
+    QTest::newRow("brackets") << 12 << "" << "Tonvista - [*] [エラー]スケール一覧が読み込まれていません [*]" << true;
+    QTest::newRow("path") << 12 << ""
+        << "Tonvista - [Error] /home/someone/.local/share/tonvista/Scale.txt, lines 3, 7, 12, 19: the "
+           "lines under these scales' names are not rows of 12 cells" << true;
+}
+
+// Where the title bar would cut the caption, the band right of the program's name shows the whole
+// of it, wrapped in a font small enough for the band, and screen readers read it; the title stays as
+// it was. Where the caption fits its title bar, the band stays empty.
+void TestTForm1::cutCaptionShowsInTheWindow()
+{
+    QFETCH(int, barLength);
+    QFETCH(QString, entry);
+    QFETCH(QString, caption);
+    QFETCH(bool, inside);
+
+    if (barLength > 0) {
+        Slider(QStringLiteral("TrBar_BarLength"))->setValue(barLength == 12 ? 11 : 12);
+        Slider(QStringLiteral("TrBar_BarLength"))->setValue(barLength);
+    }
+    if (entry.isEmpty())
+        form->ShowStatus(caption);
+    else
+        Field(1)->setText(entry);
+    QCOMPARE(Caption(), caption);
+
+    auto* line = form->findChild<QLabel*>(QStringLiteral("LStatus"));
+    QVERIFY(line != nullptr);
+    QCOMPARE(line->isVisible(), inside);
+    if (!inside)
+        return;
+    QCOMPARE(line->text(), caption);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("ステータス"));
+    QCOMPARE(accessible->text(QAccessible::Description), caption);
+
+    // In the band above the rows, clear of the program's name and the fields, inside the window.
+    const QRect band = line->geometry();
+    const QRect name = form->findChild<QLabel*>(QStringLiteral("Label1"))->geometry();
+    QVERIFY(band.left() > name.right());
+    QVERIFY(band.top() >= 0);
+    QVERIFY(band.bottom() < Row(1)->y());
+    QVERIFY(band.bottom() < Field(1)->y() || band.left() > Field(1)->geometry().right());
+    QVERIFY(band.right() < form->width());
+    // The whole text, wrapped, fits the band's height in a font that can still be read.
+    QVERIFY2(line->heightForWidth(band.width()) <= band.height(),
+             qPrintable(QStringLiteral("%1 for %2").arg(line->heightForWidth(band.width())).arg(band.height())));
+    QVERIFY(QFontInfo(line->font()).pixelSize() >= 8);
+    // Drawn: the label's yellow on the window's dark blue.
+    const QImage picture = line->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 128 && c.green() > 128 && c.blue() < 100)
+                ++yellow;
+    QVERIFY(yellow > 20);
+}
+
+// The band follows the window's width: a long caption shows in it while the window is narrow, and
+// leaves it once the window is wide enough for its title bar to hold the caption.
+void TestTForm1::statusLineFollowsTheWidth()
+{
+    QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
+    slider->setValue(29);
+    form->ShowStatus(NoCatalogue);
+    auto* line = form->findChild<QLabel*>(QStringLiteral("LStatus"));
+    QVERIFY(!line->isVisible());
+    slider->setValue(12);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), NoCatalogue);
+    QCOMPARE(line->geometry().right(), form->width() - 1 - 8);
+    slider->setValue(29);
+    QVERIFY(!line->isVisible());
+    form->ShowStatus(Marker);
+    slider->setValue(12);
+    QVERIFY(!line->isVisible());
 }
 
 void TestTForm1::lowNoteSlider_data()

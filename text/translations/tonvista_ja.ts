@@ -171,10 +171,6 @@
         <translation>Tab</translation>
     </message>
     <message>
-        <source>Go to the next field or to the history log.</source>
-        <translation>次の入力欄か履歴に移ります。</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -257,6 +253,54 @@
     <message>
         <source>Tonvista - Keys</source>
         <translation>Tonvista - キー一覧</translation>
+    </message>
+    <message>
+        <source>Go to the next field, to the keyboard strip under the bar, or to the history log.</source>
+        <translation>次の入力欄、バーの下の鍵盤、履歴の順に移ります。</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>In a field: sound the notes that come in from a MIDI keyboard through the synthesizer, or stop sounding them (off at first: a keyboard has its own sound).</source>
+        <translation>入力欄で: MIDIキーボードから入ってくる音をシンセサイザーで鳴らすか、鳴らすのをやめます (初めはオフ: キーボードには自前の音があります)。</translation>
+    </message>
+    <message>
+        <source>Left / Right</source>
+        <translation>← / →</translation>
+    </message>
+    <message>
+        <source>On the keyboard strip: pick the key to the left or to the right.</source>
+        <translation>鍵盤で: 左・右の鍵を選びます。</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>On the keyboard strip: pick the first key or the last.</source>
+        <translation>鍵盤で: 最初の鍵・最後の鍵を選びます。</translation>
+    </message>
+    <message>
+        <source>Space / Enter</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>On the keyboard strip: put the picked key&apos;s note into the note list of the field last used, or take it out again.</source>
+        <translation>鍵盤で: 選んだ鍵の音を最後に使った入力欄の音の並びに加えるか、そこから外します。</translation>
+    </message>
+    <message>
+        <source>On the keyboard strip: go back to the field.</source>
+        <translation>鍵盤で: 入力欄に戻ります。</translation>
+    </message>
+    <message>
+        <source>Click on a key</source>
+        <translation>鍵のクリック</translation>
+    </message>
+    <message>
+        <source>On the keyboard strip: put the key&apos;s note into the note list of the field last used, or take it out again, and sound it.</source>
+        <translation>鍵盤で: その鍵の音を最後に使った入力欄の音の並びに加えるか、そこから外し、その音を鳴らします。</translation>
     </message>
 </context>
 <context>
@@ -506,6 +550,13 @@
     <message>
         <source>Tonvista - Can&apos;t play: the synthesizer cannot be loaded</source>
         <translation>Tonvista - 音を出せません: シンセサイザーを読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
     </message>
 </context>
 <context>
