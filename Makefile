@@ -71,14 +71,18 @@ sanitize: $(SAN_DIR)/CMakeCache.txt
 fuzz: sanitize
 	fuzz/run $(SAN_DIR)/fuzz $(FUZZ_TIME)
 
+# The window benchmarks run on the same wide offscreen screen as the window tests, so that no bar
+# length is narrowed to fit the screen.
+BENCH_SCREEN := offscreen:configfile=$(CURDIR)/tests/ui/screen-1600x1200.json
+
 bench: build
 	$(BUILD_DIR)/bench/tonvista_bench
-	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_TForm1_bench
+	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=$(BENCH_SCREEN) ./tst_TForm1_bench
 	bench/command_line $(BUILD_DIR)/app/tonvista Scale.txt
 	bench/sound/run $(BUILD_DIR)/bench/sound/tonvista_sound_bench
 	bench/startup/run $(BUILD_DIR)/bench/startup/tonvista_first_frame
 	bench/midi/run $(BUILD_DIR)/bench/midi/tonvista_midi_bench
-	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=offscreen ./tst_Theory_bench
+	cd $(BUILD_DIR)/bench/ui && QT_QPA_PLATFORM=$(BENCH_SCREEN) ./tst_Theory_bench
 
 screenshot: build
 	tests/e2e/screenshot $(BUILD_DIR)/app/tonvista docs/screenshot.png
