@@ -17,7 +17,7 @@ namespace {
 // is its whole self was met before its own last character exactly when it stands earlier.
 //
 // A key's characters after its last shared beginning are held once, one after another: the node
-// after one of them is the next number, so a long key costs five bytes a character and no table.
+// after one of them is the next number, so a long key costs six bytes a character and no table.
 
 using Node = std::uint32_t;  // 0 is the root, the empty beginning
 constexpr Node kRoot = 0;
@@ -32,46 +32,47 @@ private:
     std::vector<std::uint64_t> words_;
 };
 
-// The branches of the tree that do not go on to the next number: one at most for each key.
+// The branches of the tree that do not go on to the next number: one at most for each key. A slot
+// holds both halves, so that a look-up waits for memory once.
 class Branches {
 public:
     Node Find(Node from, unsigned char c) const {
-        if (keys_.empty()) return kRoot;
+        if (slots_.empty()) return kRoot;
         const std::uint64_t key = Key(from, c);
-        for (std::size_t slot = Slot(key);; slot = (slot + 1) & (keys_.size() - 1)) {
-            if (keys_[slot] == key) return nodes_[slot];
-            if (keys_[slot] == 0) return kRoot;
+        for (std::size_t slot = Slot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot].key == key) return slots_[slot].node;
+            if (slots_[slot].key == 0) return kRoot;
         }
     }
 
     void Add(Node from, unsigned char c, Node to) {
-        if (2 * (count_ + 1) > keys_.size()) Grow();
+        if (2 * (count_ + 1) > slots_.size()) Grow();
         Put(Key(from, c), to);
         ++count_;
     }
 
 private:
+    struct SlotOf {
+        std::uint64_t key;  // 0 for none
+        Node node;
+    };
     static std::uint64_t Key(Node from, unsigned char c) { return std::uint64_t{from} << 8 | c; }  // never 0
     std::size_t Slot(std::uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (keys_.size() - 1);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (slots_.size() - 1);
     }
     void Put(std::uint64_t key, Node to) {
         std::size_t slot = Slot(key);
-        while (keys_[slot] != 0) slot = (slot + 1) & (keys_.size() - 1);
-        keys_[slot] = key;
-        nodes_[slot] = to;
+        while (slots_[slot].key != 0) slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = {key, to};
     }
     void Grow() {
-        std::vector<std::uint64_t> keys = std::move(keys_);
-        std::vector<Node> nodes = std::move(nodes_);
-        keys_.assign(std::max<std::size_t>(64, 2 * keys.size()), 0);
-        nodes_.assign(keys_.size(), kRoot);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i] != 0) Put(keys[i], nodes[i]);
+        std::vector<SlotOf> old = std::move(slots_);
+        slots_.assign(std::max<std::size_t>(64, 2 * old.size()), SlotOf{0, kRoot});
+        for (const SlotOf& slot : old)
+            if (slot.key != 0) Put(slot.key, slot.node);
     }
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<Node> nodes_;
+    std::vector<SlotOf> slots_;
     std::size_t count_ = 0;
 };
 
@@ -89,22 +90,21 @@ class Tree {
 public:
     explicit Tree(std::string_view text) : text_(text) {
         root_.fill(kRoot);
-        nextChar_.push_back(0);  // the root's, never read
+        info_.push_back(0);  // the root's, never read
     }
 
-    Node Size() const { return static_cast<Node>(nextChar_.size()); }
+    Node Size() const { return static_cast<Node>(info_.size()); }
 
     // Room for that many nodes, so that a large tree is not copied as it grows.
     void Reserve(std::size_t nodes) {
-        nextChar_.reserve(nodes + 1);
-        goesOn_.reserve(nodes + 1);
-        branches_.reserve(nodes + 1);
+        info_.reserve(nodes + 1);
     }
 
     Node Child(Node from, unsigned char c) const {
         if (from == kRoot) return root_[c];
-        if (goesOn_[from] && nextChar_[from] == c) return from + 1;
-        return branches_[from] ? branchTable_.Find(from, c) : kRoot;
+        const std::uint16_t info = info_[from];
+        if ((info & (kGoesOn | 0xFF)) == (kGoesOn | c)) return from + 1;
+        return (info & kBranches) != 0 ? branchTable_.Find(from, c) : kRoot;
     }
 
     // The node of the key text[at, at + length), added where it is new.
@@ -122,24 +122,17 @@ public:
         const unsigned char c = Char(at + depth);
         if (node == kRoot) {
             root_[c] = first;
-        } else if (node + 1 == first && !goesOn_[node]) {
+        } else if (node + 1 == first && (info_[node] & kGoesOn) == 0) {
             // The last key ended here: its next number is free.
-            nextChar_[node] = c;
-            goesOn_[node] = true;
+            info_[node] = static_cast<std::uint16_t>(info_[node] | kGoesOn | c);
         } else {
             branchTable_.Add(node, c, first);
-            branches_[node] = true;
+            info_[node] |= kBranches;
         }
         runs_.push_back({first, static_cast<std::uint32_t>(depth + 1), static_cast<std::uint32_t>(length - depth),
                          node, at});
-        for (std::size_t d = depth + 1; d < length; ++d) {
-            nextChar_.push_back(Char(at + d));
-            goesOn_.push_back(true);
-            branches_.push_back(false);
-        }
-        nextChar_.push_back(0);
-        goesOn_.push_back(false);
-        branches_.push_back(false);
+        for (std::size_t d = depth + 1; d < length; ++d) info_.push_back(static_cast<std::uint16_t>(kGoesOn | Char(at + d)));
+        info_.push_back(0);
         return Size() - 1;
     }
 
@@ -182,9 +175,10 @@ private:
 
     std::string_view text_;
     std::array<Node, 256> root_;
-    std::vector<unsigned char> nextChar_;  // the character to the next number, where goesOn_
-    std::vector<bool> goesOn_{false};
-    std::vector<bool> branches_{false};  // whether branchTable_ holds branches from the node
+    // A node's character to the next number with kGoesOn where it goes on, and kBranches where
+    // branchTable_ holds branches from it.
+    static constexpr std::uint16_t kGoesOn = 0x100, kBranches = 0x200;
+    std::vector<std::uint16_t> info_;
     Branches branchTable_;
     std::vector<Run> runs_;
 };
