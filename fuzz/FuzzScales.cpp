@@ -21,7 +21,7 @@ namespace {
 using namespace tonvista;
 
 // The plain walk searches the whole text once per key: only small texts are held against it.
-constexpr std::size_t MaxPlainBytes = 1 << 16;
+constexpr std::size_t MaxPlainBytes = 1 << 13;
 
 struct Ask {
     std::string_view entry;
