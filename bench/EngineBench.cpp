@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +174,47 @@ void BM_FittingScales_Generated(benchmark::State& state, std::size_t bytes) {
 }
 BENCHMARK_CAPTURE(BM_FittingScales_Generated, 16MiB, 16 * MiB)->Unit(benchmark::kMillisecond);
 
+// A catalogue built to make fitting scales slow: one line of nothing but "sc", as many as fill the
+// size asked for, then a thousand scales whose keys have a thousand different lengths. With runs, the
+// keys themselves are runs of "sc" with an ending of their own, so that they begin one another.
+std::string CraftedCatalogue(std::size_t bytes, bool runs) {
+    std::string scales;
+    for (int i = 0; i < 1000; ++i) {
+        std::string key = "sc";
+        if (runs) {
+            for (int k = 0; k < i / 2; ++k) key += "sc";
+            key += 'm' + std::to_string(i);
+        } else {
+            key += 'm' + std::to_string(1000 + i);
+            key.append(static_cast<std::size_t>(i), static_cast<char>('a' + i % 26));
+        }
+        scales.append(key).append(" crafted\n").append("p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n");
+    }
+    std::string text;
+    text.reserve(bytes);
+    const std::size_t pairs = (bytes - std::min(bytes, scales.size() + 1)) / 2;
+    for (std::size_t i = 0; i < pairs; ++i) text += "sc";
+    text.append("\n").append(scales);
+    return text;
+}
+
+const ScaleCatalogue& CraftedOf(std::size_t bytes, bool runs) {
+    static std::map<std::pair<std::size_t, bool>, ScaleCatalogue> cache;
+    auto found = cache.find({bytes, runs});
+    if (found == cache.end())
+        found = cache.emplace(std::pair(bytes, runs), ScaleCatalogue::FromText(CraftedCatalogue(bytes, runs))).first;
+    return found->second;
+}
+
+void BM_FittingScales_Crafted(benchmark::State& state, std::size_t bytes, bool runs) {
+    FittingScalesOf(state, CraftedOf(bytes, runs), "Dm7");
+}
+BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 3MB, 3'000'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 8_5MB, 8'500'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 32MB, 32'500'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 64MB, 64 * MiB, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 64MB_runs, 64 * MiB, true)->Unit(benchmark::kMillisecond);
+
 void BM_FittingChords_Shipped(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FittingChords(Shipped(), "DscDorian"));
 }
@@ -243,6 +286,27 @@ void BM_LoadScaleCatalogue(benchmark::State& state, bool shiftJis) {
     state.counters["held_MiB"] = held / MiB;
     state.counters["held_per_file_byte"] = held / fileBytes;
 }
+// Reading a crafted catalogue's text, and what it holds once read.
+void BM_CatalogueFromText_Crafted(benchmark::State& state, std::size_t bytes, bool runs) {
+    const std::string text = CraftedCatalogue(bytes, runs);
+    const std::size_t before = HeapInUse();
+    double held;
+    {
+        const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
+        held = static_cast<double>(HeapInUse() - before);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(ScaleCatalogue::FromText(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["file_MiB"] = static_cast<double>(text.size()) / MiB;
+    state.counters["held_MiB"] = held / MiB;
+    state.counters["held_per_file_byte"] = held / static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(BM_CatalogueFromText_Crafted, 3MB, 3'000'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatalogueFromText_Crafted, 8_5MB, 8'500'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatalogueFromText_Crafted, 32MB, 32'500'000, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatalogueFromText_Crafted, 64MB, 64 * MiB, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatalogueFromText_Crafted, 64MB_runs, 64 * MiB, true)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_LoadScaleCatalogue, 16MiB_utf8, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadScaleCatalogue, 16MiB_shift_jis, true)->Unit(benchmark::kMillisecond);
 

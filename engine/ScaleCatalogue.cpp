@@ -17,6 +17,7 @@ ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
     catalogue.lowered_ = std::move(split.lowered);
     catalogue.lineStarts_ = std::move(split.lineStarts);
     catalogue.keys_ = detail::KeyIndex(catalogue.lowered_);
+    catalogue.scales_ = detail::IndexScales(catalogue.lines_, catalogue.lowered_);
     return catalogue;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/IntervalRow.h"
 #include "engine/detail/KeyIndex.h"
+#include "engine/detail/ScaleIndex.h"
 
 namespace tonvista {
 
@@ -62,6 +63,10 @@ public:
     std::string_view LoweredText() const { return lowered_; }
     std::size_t LineAt(std::size_t offset) const;
 
+    // The lines that name a scale of their own with a row under them, in order, worked out once
+    // here: what fitting scales offers, by one pass over the text whatever it holds.
+    const std::vector<detail::IndexedScale>& Scales() const { return scales_; }
+
 private:
     friend detail::ScaleMatch detail::MatchScale(const ScaleCatalogue& catalogue, std::string_view key);
 
@@ -69,6 +74,7 @@ private:
     std::string lowered_;
     std::vector<std::size_t> lineStarts_;  // offset of each line in lowered_
     detail::KeyIndex keys_;                // where in lowered_ the keys may begin
+    std::vector<detail::IndexedScale> scales_;
 };
 
 // LoadScaleCatalogue("Scale.txt") reads the file whole; throws ScaleFileError when it cannot. A named

@@ -15,7 +15,6 @@
 #include "engine/NoteList.h"
 #include "engine/PitchClassSet.h"
 #include "engine/Spelling.h"
-#include "engine/detail/EarlierKeys.h"
 #include "engine/detail/Text.h"
 
 namespace tonvista {
@@ -274,27 +273,6 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
     return reading;
 }
 
-// The tones of a catalogue's pattern line, or nothing for a line that is no row (a second name line).
-// A line of another length reads as the evaluation fits it: cut after twelve cells, or completed
-// with empty ones.
-std::optional<PitchClassSet> PatternTones(std::string_view line) {
-    if (line.empty()) return std::nullopt;
-    std::string_view cells = line;
-    std::array<char, RowLength> fitted;
-    if (line.size() < static_cast<std::size_t>(RowLength)) {
-        std::copy(line.begin(), line.end(), fitted.begin());
-        std::copy(BlankRow.begin() + line.size(), BlankRow.end(), fitted.begin() + line.size());
-        cells = {fitted.data(), fitted.size()};
-    }
-    PitchClassSet tones;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const char* const c = cells.data() + cell * CellWidth;
-        if (c[2] != '|') return std::nullopt;
-        if (c[0] != ' ' || c[1] != ' ') tones.Add(cell);
-    }
-    return tones;
-}
-
 }  // namespace
 
 std::vector<std::string> ChordNames(std::string_view row) { return detail::NameRow(row, {}); }
@@ -319,45 +297,8 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
     if (reading.row.empty()) return {};
     const PitchClassSet wanted = PitchClassSet::OfRow(reading.row).Rotated(-reading.root);
 
-    // A scale is a line holding a key, "sc" and a name, with a row under it. The key ends at a space
-    // or a slash; a bare "sc" asks for the mode guide and names no scale.
-    const std::vector<std::string>& lines = catalogue.Lines();
-    const std::string_view lowered = catalogue.LoweredText();
-    // At most every other line is a scale: room for them all at once, in place of copies as they grow.
-    std::vector<detail::Stretch> keys;
-    std::vector<std::string> requests;
-    keys.reserve(lines.size() / 2);
-    requests.reserve(lines.size() / 2);
-    std::size_t start = 0;
-    // The lines are read where the lowered text holds them, one after another in memory: labels in
-    // lower case still say which cells sound. A request is written while its line is at hand.
-    for (std::size_t i = 0, next = 0; i + 1 < lines.size(); ++i, start = next) {
-        next = start + lines[i].size() + 2;
-        if (next + lines[i + 1].size() > lowered.size()) break;
-        // The row first: most lines are either no name line or have no row under them.
-        const std::optional<PitchClassSet> tones = PatternTones(lowered.substr(next, lines[i + 1].size()));
-        if (!tones || !tones->Includes(wanted)) continue;
-        const std::string_view line = lowered.substr(start, lines[i].size());
-        const std::size_t sc = line.find("sc");
-        if (sc == std::string_view::npos) continue;
-        std::size_t end = sc + 2;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '/') ++end;
-        const std::size_t length = end - sc;
-        if (length == 2) continue;
-        keys.push_back({start + sc, length});
-        std::string& request = requests.emplace_back();
-        request.reserve(reading.rootText.size() + length);
-        request.append(reading.rootText).append(lines[i], sc, length);
-    }
-
-    // A key that also stands earlier in the file finds that earlier place, so a request for it would
-    // show another scale: the line it stands on is no scale of its own.
-    const std::vector<bool> earlier = detail::OccursEarlier(lowered, keys);
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < requests.size(); ++k)
-        if (!earlier[k]) requests[kept++].swap(requests[k]);
-    requests.resize(kept);
-    return requests;
+    // The catalogue worked out its scales when it was read: a press costs the scales, not the text.
+    return detail::ScaleRequests(catalogue.Scales(), catalogue.Lines(), wanted, reading.rootText);
 }
 
 std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry) {

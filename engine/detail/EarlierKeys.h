@@ -1,5 +1,6 @@
-// Which keys of a catalogue's text a look-up finds before the place where they stand: one walk over
-// the places where keys begin answers it for the hundred thousand keys of a large catalogue at once.
+// Which keys of a catalogue's text a look-up finds before the place where they stand: one pass over
+// the text answers it for every key at once, in time linear in the text and the keys whatever they
+// hold, so that a catalogue of one line of millions of "sc" costs no more than any other.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ struct Stretch {
 };
 
 // OccursEarlier(text, stretches)[i] == (text.find(text.substr(at, length)) < at) for the i-th
-// stretch, each of which begins with "sc" and lies inside the text.
+// stretch, each of which lies inside the text.
 std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch>& stretches);
 
 // The same by one search per stretch: the plain version that the walk is held against.

@@ -6,12 +6,17 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "engine/PitchClassSet.h"
 #include "engine/Row.h"
+#include "engine/ScaleCatalogue.h"
+#include "engine/Theory.h"
 #include "engine/detail/Ascii.h"
 #include "engine/detail/BlockSearch.h"
 #include "engine/detail/EarlierKeys.h"
+#include "engine/detail/ScaleIndex.h"
 #include "engine/detail/IndexedText.h"
 #include "engine/detail/KeyIndex.h"
 #include "engine/detail/PlainText.h"
@@ -258,6 +263,109 @@ TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
         std::shuffle(stretches.begin(), stretches.end(), random);
         ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
             << text;
+    }
+}
+
+TEST(OccursEarlier, AgreesWithOneSearchPerKeyOnRunsAndLongKeys) {
+    // Runs of "sc" and keys that begin and end one another, some as long as whole lines of runs, in
+    // any order, with now and then an empty one: the walk's branches and failure links all get used.
+    std::mt19937 random(17);
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const int length = 10 + static_cast<int>(random() % 600);
+        while (static_cast<int>(text.size()) < length) {
+            const unsigned pick = random() % 10;
+            if (pick < 3)
+                text.append(random() % 40, 's').append("c");
+            else if (pick < 6)
+                for (unsigned k = random() % 30; k > 0; --k) text += "sc";
+            else if (pick == 6)
+                text += "\r\n";
+            else
+                text += "abcs /"[random() % 6];
+        }
+        std::vector<detail::Stretch> stretches;
+        for (int k = static_cast<int>(random() % 60); k > 0; --k) {
+            const std::size_t at = random() % text.size();
+            const std::size_t most = text.size() - at;
+            const std::size_t length = random() % 4 == 0 ? most : random() % std::min<std::size_t>(most + 1, 80);
+            stretches.push_back({at, length});
+        }
+        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
+            << text;
+    }
+}
+
+// A random catalogue: keys over few letters, so that they begin, end and hide in one another, in
+// either letter case; runs of "sc"; comments; rows, short rows, and lines that are no row; line
+// breaks of every kind.
+std::string RandomCatalogue(std::mt19937& random) {
+    static constexpr std::string_view kRows[] = {
+        "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |", "p1|  |M2|  |M3|p4|  |p5|  |M6|  |M7|",
+        "P1|m2|  |m3|  |p4|tt|  |m6|  |m7|  |", "p1|  |  |  |M3|  |  |p5|",
+        "x", "p1|", "  |  |  |", "p1 |M2|", "",
+    };
+    static constexpr std::string_view kBreaks[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    for (int lines = 2 + static_cast<int>(random() % 40); lines > 0; --lines) {
+        switch (random() % 9) {
+            case 0:
+            case 1:
+            case 2: {
+                std::string key = random() % 5 == 0 ? "xSc" : random() % 2 ? "sc" : "SC";
+                for (unsigned k = random() % 6; k > 0; --k) key += "abAsc"[random() % 5];
+                text += key;
+                if (random() % 2) text += " /\t"[random() % 3] + std::string("name sc") + "ab"[random() % 2];
+                break;
+            }
+            case 3:
+            case 8:
+                if (random() % 2) {
+                    for (unsigned k = 1 + random() % 12; k > 0; --k) text += "sc";
+                } else {
+                    // a line where keys hide inside other words, and end one another
+                    for (unsigned k = random() % 30; k > 0; --k) text += "sScab /"[random() % 7];
+                }
+                break;
+            case 4:
+                text += random() % 2 ? ">scab comment" : ">";
+                break;
+            default:
+                text += kRows[random() % std::size(kRows)];
+        }
+        text += kBreaks[random() % std::size(kBreaks)];
+    }
+    if (random() % 2) text.pop_back();
+    return text;
+}
+
+TEST(ScaleIndex, AgreesWithOneWalkAndOneSearchPerKey) {
+    std::mt19937 random(21);
+    for (int round = 0; round < 1000; ++round) {
+        const std::string text = RandomCatalogue(random);
+        const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
+        for (int ask = 0; ask < 8; ++ask) {
+            const PitchClassSet wanted = ask == 0 ? PitchClassSet() : PitchClassSet::FromBits(random() & random() & random());
+            const std::string_view root = ask % 2 ? "Bb" : "";
+            ASSERT_EQ(detail::ScaleRequests(catalogue.Scales(), catalogue.Lines(), wanted, root),
+                      detail::ScaleRequestsPlain(catalogue.Lines(), catalogue.LoweredText(), wanted, root))
+                << text << "\nwanted " << wanted.Bits();
+        }
+    }
+}
+
+TEST(ScaleIndex, FittingScalesAsOneWalkPerPress) {
+    // What F4 shows for an entry is the plain walk's answer on the entry's root.
+    std::mt19937 random(5);
+    for (int round = 0; round < 200; ++round) {
+        const std::string text = RandomCatalogue(random);
+        const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
+        for (const auto& [entry, root, wanted] : {std::tuple("C", "C", PitchClassSet{0, 4, 7}),
+                                                 std::tuple("Dm7", "D", PitchClassSet{0, 3, 7, 10}),
+                                                 std::tuple("C,G", "C", PitchClassSet{0, 7})})
+            ASSERT_EQ(FittingScales(catalogue, entry),
+                      detail::ScaleRequestsPlain(catalogue.Lines(), catalogue.LoweredText(), wanted, root))
+                << text << "\nentry " << entry;
     }
 }
 
