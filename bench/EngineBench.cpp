@@ -174,6 +174,22 @@ void BM_FittingScales_Generated(benchmark::State& state, std::size_t bytes) {
 }
 BENCHMARK_CAPTURE(BM_FittingScales_Generated, 16MiB, 16 * MiB)->Unit(benchmark::kMillisecond);
 
+// One F4 press as the window makes it: the scales that fit, the place of the one the other field
+// shows, and the next one written out; nothing else is written.
+void BM_FittingScalePress_Generated(benchmark::State& state, std::size_t bytes) {
+    const ScaleCatalogue& catalogue = GeneratedOf(bytes).catalogue;
+    const std::string shown = FittingScalesListed(catalogue, "Dm7").Request(0);
+    std::size_t fitting = 0;
+    for (auto _ : state) {
+        const FittingScaleList list = FittingScalesListed(catalogue, "Dm7");
+        const std::ptrdiff_t at = list.Find(shown);
+        benchmark::DoNotOptimize(list.Request(static_cast<std::size_t>(at + 1) % list.Count()));
+        fitting = list.Count();
+    }
+    state.counters["scales"] = static_cast<double>(fitting);
+}
+BENCHMARK_CAPTURE(BM_FittingScalePress_Generated, 16MiB, 16 * MiB)->Unit(benchmark::kMillisecond);
+
 // A catalogue built to make fitting scales slow: one line of nothing but "sc", as many as fill the
 // size asked for, then a thousand scales whose keys have a thousand different lengths. With runs, the
 // keys themselves are runs of "sc" with an ending of their own, so that they begin one another.

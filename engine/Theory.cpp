@@ -301,6 +301,39 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
     return detail::ScaleRequests(catalogue.Scales(), catalogue.Lines(), wanted, reading.rootText);
 }
 
+FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::string_view entry) {
+    FittingScaleList list;
+    list.catalogue_ = &catalogue;
+    const Reading reading = Read(catalogue, entry);
+    if (reading.row.empty()) return list;
+    const PitchClassSet wanted = PitchClassSet::OfRow(reading.row).Rotated(-reading.root);
+    list.rootText_ = reading.rootText;
+    const std::vector<detail::IndexedScale>& scales = catalogue.Scales();
+    for (std::size_t i = 0; i < scales.size(); ++i)
+        if (PitchClassSet::FromBits(scales[i].tones).Includes(wanted))
+            list.scales_.push_back(static_cast<std::uint32_t>(i));
+    return list;
+}
+
+std::string FittingScaleList::Request(std::size_t i) const {
+    const detail::IndexedScale& scale = catalogue_->Scales()[scales_[i]];
+    std::string request;
+    request.reserve(rootText_.size() + scale.length);
+    request.append(rootText_).append(catalogue_->Lines()[scale.line], scale.at, scale.length);
+    return request;
+}
+
+std::ptrdiff_t FittingScaleList::Find(std::string_view request) const {
+    if (!request.starts_with(rootText_)) return -1;
+    const std::string_view key = request.substr(rootText_.size());
+    for (std::size_t i = 0; i < scales_.size(); ++i) {
+        const detail::IndexedScale& scale = catalogue_->Scales()[scales_[i]];
+        if (std::string_view(catalogue_->Lines()[scale.line]).substr(scale.at, scale.length) == key)
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
 std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry) {
     const Reading reading = Read(catalogue, entry);
     const PitchClassSet tones = PitchClassSet::OfRow(reading.row);

@@ -2,6 +2,8 @@
 // of chord symbols for the chords that fit a scale, and the catalogue's scales read as sets of notes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,25 @@ std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string
 // root is the chord's: the lower chord's for an upper structure, a note list's best name's, else its
 // first note.
 std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::string_view entry);
+
+// The scales that fit an entry as F4 steps through them, written out only when asked: Count() of
+// them, Request(i) the i-th exactly as FittingScales writes it, Find(request) its place (-1 where
+// it is none of them). A press on a catalogue where thousands fit then costs no text per scale.
+class FittingScaleList {
+public:
+    std::size_t Count() const { return scales_.size(); }
+    std::string Request(std::size_t i) const;
+    std::ptrdiff_t Find(std::string_view request) const;
+
+private:
+    friend FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::string_view entry);
+    const ScaleCatalogue* catalogue_ = nullptr;
+    std::string rootText_;
+    std::vector<std::uint32_t> scales_;  // places in the catalogue's Scales()
+};
+
+// FittingScalesListed(shipped, "Bb7").Request(0) == "BbscMixolydian": FittingScales, listed lazily.
+FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::string_view entry);
 
 // FittingChords(shipped, "DscDorian") == {"Dm", "Dsus4", "Domit3", "Dm6", ...}: the vocabulary's chords
 // on the entry's root whose notes all sound in the entry, in the vocabulary's order. Meant for a

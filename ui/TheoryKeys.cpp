@@ -64,6 +64,19 @@ void TheoryKeys::LogOtherNames(int field)
                                  : text + QStringLiteral(" = ") + names.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// The place after at (before it for step -1) among count, both ends wrapping; the first (the last)
+// where at is -1, none of them.
+int Step(int at, int step, int count)
+{
+    if (at < 0)
+        return step > 0 ? 0 : count - 1;
+    return ((at + step) % count + count) % count;
+}
+
+}  // namespace
+
 // The other field gets the fitting scale (under a scale: the fitting chord) after the one it holds,
 // or the first when it holds none of them; step -1 goes the other way. Both ends wrap.
 void TheoryKeys::PutNextFitting(int field, int step)
@@ -74,30 +87,38 @@ void TheoryKeys::PutNextFitting(int field, int step)
     const QString text = fields_[field]->text();
     const ScaleCatalogue& catalogue = window_.Catalogue();
     const bool underScale = entry.Parts().scale;
-    const std::vector<std::string> fitting =
-        underScale ? FittingChords(catalogue, entry.Text()) : FittingScales(catalogue, entry.Text());
-    if (fitting.empty()) {
-        emit status(underScale ? tr("Tonvista - No chord of the vocabulary fits %1").arg(text)
-                               : tr("Tonvista - No scale in Scale.txt sounds every note of %1").arg(text));
+    QLineEdit* const other = fields_[1 - field];
+    if (underScale) {
+        const std::vector<std::string> fitting = FittingChords(catalogue, entry.Text());
+        if (fitting.empty()) {
+            emit status(tr("Tonvista - No chord of the vocabulary fits %1").arg(text));
+            return;
+        }
+        const int count = int(fitting.size());
+        int at = -1;
+        for (int i = 0; i < count && at < 0; ++i)
+            if (Q(fitting[std::size_t(i)]) == other->text())
+                at = i;
+        const int next = Step(at, step, count);
+        const QString chosen = Q(fitting[std::size_t(next)]);
+        if (other->text() != chosen)
+            other->setText(chosen);
+        emit status(tr("Tonvista - Chord that fits the scale: %1  (%2/%3)").arg(chosen).arg(next + 1).arg(count));
         return;
     }
 
-    QLineEdit* const other = fields_[1 - field];
-    const int count = int(fitting.size());
-    int at = -1;
-    for (int i = 0; i < count && at < 0; ++i)
-        if (Q(fitting[std::size_t(i)]) == other->text())
-            at = i;
-    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
-    const std::string& chosen = fitting[std::size_t(next)];
+    // Where thousands of scales fit, only the one shown is written out.
+    const FittingScaleList fitting = FittingScalesListed(catalogue, entry.Text());
+    if (fitting.Count() == 0) {
+        emit status(tr("Tonvista - No scale in Scale.txt sounds every note of %1").arg(text));
+        return;
+    }
+    const int count = int(fitting.Count());
+    const int next = Step(int(fitting.Find(S(other->text()))), step, count);
+    const std::string chosen = fitting.Request(std::size_t(next));
     if (other->text() != Q(chosen))
         other->setText(Q(chosen));
 
-    if (underScale) {
-        emit status(
-            tr("Tonvista - Chord that fits the scale: %1  (%2/%3)").arg(Q(chosen)).arg(next + 1).arg(count));
-        return;
-    }
     // The scale's name line, as its look-up words it, with its place among the scales that fit.
     const UnwordedEvaluation scale = EvaluateChordTextUnworded(catalogue, chosen);
     const QString name =

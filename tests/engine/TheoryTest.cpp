@@ -341,5 +341,36 @@ TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder) {
     EXPECT_TRUE(FittingChords(ScaleCatalogue::FromText("Memo1"), "DscDorian").empty());
 }
 
+// F4 steps through the list without writing every scale out: each place holds what FittingScales
+// writes there, and a request is found at its own place, on the shipped catalogue and on one where
+// keys begin one another and a key stands twice.
+TEST(FittingScalesListed, HoldsWhatFittingScalesWritesAtEachPlace) {
+    const ScaleCatalogue crafted = ScaleCatalogue::FromText(
+        "scA\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n"
+        "scAb\np1|  |M2|m3|  |p4|  |p5|  |m6|m7|  |\n"
+        "scA\np1|  |  |m3|  |p4|  |p5|  |  |m7|  |\n"
+        "scB  a scale on its own\np1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |\n");
+    struct Case {
+        const ScaleCatalogue* catalogue;
+        std::string_view entry;
+    };
+    const Case cases[] = {{&Shipped(), "Dm7"}, {&Shipped(), "C,G"}, {&Shipped(), "Abm/G7"},
+                          {&Shipped(), "Bb7"}, {&Shipped(), "DscDorian"}, {&crafted, "Am7"},
+                          {&crafted, "C"},    {&None(), "Dm7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::vector<std::string> written = FittingScales(*c.catalogue, c.entry);
+        const FittingScaleList listed = FittingScalesListed(*c.catalogue, c.entry);
+        ASSERT_EQ(listed.Count(), written.size());
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            EXPECT_EQ(listed.Request(i), written[i]);
+            const auto first = std::find(written.begin(), written.end(), written[i]) - written.begin();
+            EXPECT_EQ(listed.Find(written[i]), first);
+        }
+        EXPECT_EQ(listed.Find("GscNowhere"), -1);
+        EXPECT_EQ(listed.Find(""), -1);
+    }
+}
+
 }  // namespace
 }  // namespace tonvista
