@@ -203,20 +203,26 @@ void Say(const QString& text)
 }
 
 // Where an entry came from, for the standard-error lines about it: "line 3" of standard input or
-// "argument 2" of the command line.
-QString EntryPlace(bool fromInput, qsizetype number)
-{
-    return fromInput ? CommandLine::tr("line %1").arg(number) : CommandLine::tr("argument %1").arg(number);
-}
+// "argument 2" of the command line. Worded only when a line about the entry is written: most
+// entries have none.
+struct EntryPlace {
+    bool fromInput;
+    qsizetype number;
+
+    QString Words() const
+    {
+        return fromInput ? CommandLine::tr("line %1").arg(number) : CommandLine::tr("argument %1").arg(number);
+    }
+};
 
 // A standard-error line about one entry: "tonvista: line 3: H7: start with the root note, A to G".
 // A window caption loses its "Tonvista - ", which the line's own "tonvista:" stands for.
-QString EntryStatus(const QString& place, std::string_view entry, QString text)
+QString EntryStatus(const EntryPlace& place, std::string_view entry, QString text)
 {
     if (const QString caption = QStringLiteral("Tonvista - "); text.startsWith(caption))
         text.remove(0, caption.size());
     return QStringLiteral("tonvista: %1: %2: %3")
-        .arg(place, QString::fromUtf8(entry.data(), qsizetype(entry.size())), text);
+        .arg(place.Words(), QString::fromUtf8(entry.data(), qsizetype(entry.size())), text);
 }
 
 // A line of standard input without the spaces and tabs around it.
@@ -258,7 +264,7 @@ public:
     }
 
     // False when the entry could not be read; its line is printed all the same.
-    bool Entry(std::string_view entry, const QString& place)
+    bool Entry(std::string_view entry, const EntryPlace& place)
     {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
         if (!names_)
@@ -435,12 +441,12 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
     const QStringList entries = commandLine.parser.positionalArguments();
     if (!entries.isEmpty() && entries != QStringList{QStringLiteral("-")}) {
         for (qsizetype i = 0; i < entries.size() && printer.Writing(); ++i)
-            allRead = printer.Entry(entries[i].toStdString(), EntryPlace(false, i + 1)) && allRead;
+            allRead = printer.Entry(entries[i].toStdString(), EntryPlace{false, i + 1}) && allRead;
         return allRead ? 0 : ExitEntryUnreadable;
     }
     qsizetype number = 0;
     const auto entry = [&](std::string_view line) {
-        allRead = printer.Entry(Trimmed(line), EntryPlace(true, ++number)) && allRead;
+        allRead = printer.Entry(Trimmed(line), EntryPlace{true, ++number}) && allRead;
         return printer.Writing();
     };
     if (!ForEachLine(STDIN_FILENO, entry, [&] { printer.Idle(); })) {
