@@ -1,4 +1,4 @@
-# make run | make test | make check | make bench | make fuzz | make screenshot | make package | make clean
+# make run | make test | make check | make format | make bench | make fuzz | make screenshot | make package | make clean
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SAN_DIR    ?= $(BUILD_DIR)/sanitize
@@ -9,7 +9,7 @@ SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
 RUN_DEPS   := cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev \
               help2man fonts-ipafont-gothic fonts-noto-cjk libfluidsynth-dev libasound2-dev libpulse-dev \
               libpipewire-0.3-dev timgm6mb-soundfont librtmidi-dev
-TEST_DEPS  := $(RUN_DEPS) clang libclang-rt-14-dev libgtest-dev libbenchmark-dev lintian xvfb xauth xdotool \
+TEST_DEPS  := $(RUN_DEPS) clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev lintian xvfb xauth xdotool \
               x11-utils imagemagick desktop-file-utils appstream dpkg-dev file libxcb1-dev \
               pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon pipewire-jack libjack-jackd2-dev
 CMAKE      := cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -90,7 +90,11 @@ screenshot: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# Lays out every C++ source as .clang-format says.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
 clean:
 	rm -rf $(BUILD_DIR)
 
-.PHONY: all deps deps-run deps-test configure-run configure-test build run check test sanitize fuzz bench screenshot package clean
+.PHONY: format all deps deps-run deps-test configure-run configure-test build run check test sanitize fuzz bench screenshot package clean
