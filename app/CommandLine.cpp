@@ -19,13 +19,13 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "app/Display.h"
+#include "app/Quoting.h"
 #include "engine/CatalogueCheck.h"
 #include "engine/ChartSpelling.h"
 #include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
-#include "app/Display.h"
-#include "app/Quoting.h"
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
 #include "engine/Theory.h"
@@ -41,6 +41,7 @@ namespace {
 
 // Qt's parser writes these texts of its own into the help and its errors; naming them here brings
 // them into our translation, so that the whole help reads in one language.
+// clang-format off
 [[maybe_unused]] constexpr const char* ParserTexts[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
@@ -51,6 +52,7 @@ namespace {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
 };
+// clang-format on
 
 constexpr int ExitBadCommandLine = 2;
 constexpr int ExitCatalogueUnreadable = 1;
@@ -127,8 +129,7 @@ bool CommandLine::Parse(const QStringList& arguments)
         error_ = parser.errorText();
         return false;
     }
-    if (parser.isSet(help) || parser.isSet(version))
-        return true;
+    if (parser.isSet(help) || parser.isSet(version)) return true;
     if (parser.isSet(catalogue) && parser.value(catalogue).isEmpty()) {
         error_ = tr("--catalogue needs the name of a file.");
         return false;
@@ -139,8 +140,8 @@ bool CommandLine::Parse(const QStringList& arguments)
     }
     if (!parser.isSet(print)) {
         if (!parser.isSet(names) && !parser.positionalArguments().isEmpty()) {
-            error_ = tr("Entries are read only with --print or --names: %1")
-                         .arg(parser.positionalArguments().join(u' '));
+            error_ =
+                tr("Entries are read only with --print or --names: %1").arg(parser.positionalArguments().join(u' '));
             return false;
         }
         if (parser.isSet(length) || parser.isSet(lowNote)) {
@@ -164,8 +165,7 @@ bool CommandLine::Parse(const QStringList& arguments)
             return false;
         }
         lowNote_ = note.toUpper().toStdString();
-        if (lowNote_.size() == 2 && lowNote_[1] == 'B')
-            lowNote_[1] = 'b';
+        if (lowNote_.size() == 2 && lowNote_[1] == 'B') lowNote_[1] = 'b';
     }
     return true;
 }
@@ -183,9 +183,9 @@ void WriteLine(std::FILE* stream, const QString& text)
 bool OutputsInterleave()
 {
     const bool terminals = isatty(STDOUT_FILENO) && isatty(STDERR_FILENO);
-    struct stat out {}, err {};
-    if (terminals || fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
-        return terminals;
+    struct stat out {
+    }, err{};
+    if (terminals || fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return terminals;
     return out.st_dev == err.st_dev && out.st_ino == err.st_ino && !S_ISCHR(out.st_mode);
 }
 
@@ -197,10 +197,7 @@ QString OnOneLineOfArguments(const QString& text)
 }
 
 // A message on standard error, on one line.
-void Say(const QString& text)
-{
-    WriteLine(stderr, OnOneLineOfArguments(text));
-}
+void Say(const QString& text) { WriteLine(stderr, OnOneLineOfArguments(text)); }
 
 // Where an entry came from, for the standard-error lines about it: "line 3" of standard input or
 // "argument 2" of the command line. Worded only when a line about the entry is written: most
@@ -219,8 +216,7 @@ struct EntryPlace {
 // A window caption loses its "Tonvista - ", which the line's own "tonvista:" stands for.
 QString EntryStatus(const EntryPlace& place, std::string_view entry, QString text)
 {
-    if (const QString caption = QStringLiteral("Tonvista - "); text.startsWith(caption))
-        text.remove(0, caption.size());
+    if (const QString caption = QStringLiteral("Tonvista - "); text.startsWith(caption)) text.remove(0, caption.size());
     return QStringLiteral("tonvista: %1: %2: %3")
         .arg(place.Words(), QString::fromUtf8(entry.data(), qsizetype(entry.size())), text);
 }
@@ -229,8 +225,7 @@ QString EntryStatus(const EntryPlace& place, std::string_view entry, QString tex
 std::string_view Trimmed(std::string_view line)
 {
     const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
@@ -242,8 +237,7 @@ std::string_view Trimmed(std::string_view line)
 class Printer {
 public:
     Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
-        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names),
-          keepOrder_(OutputsInterleave())
+        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names), keepOrder_(OutputsInterleave())
     {
         out_.reserve(BufferSize + 256);
         err_.reserve(BufferSize + 256);
@@ -277,11 +271,11 @@ public:
             Status(EntryStatus(place, entry, CommandLine::tr("start with the root note, A to G")));
             return false;
         }
-        for (const QString& status : evaluation.statuses)
-            Status(EntryStatus(place, entry, status));
+        for (const QString& status : evaluation.statuses) Status(EntryStatus(place, entry, status));
         // How a lead-sheet spelling or a convention was read, as the window's caption says it.
         if (const ChordReading reading = ReadChordText(entry); reading.said)
-            Status(EntryStatus(place, entry, ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading)));
+            Status(
+                EntryStatus(place, entry, ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading)));
         return true;
     }
 
@@ -292,21 +286,17 @@ private:
     {
         if (names.empty()) {
             const std::string quoted = ShellQuoted(entry);
-            out_ += CommandLine::tr("%1: no name known").arg(QString::fromStdString(quoted))
-                        .toUtf8()
-                        .toStdString();
+            out_ += CommandLine::tr("%1: no name known").arg(QString::fromStdString(quoted)).toUtf8().toStdString();
         } else {
             out_ += ShellQuoted(entry);
             out_ += " = ";
             for (std::size_t i = 0; i < names.size(); ++i) {
-                if (i > 0)
-                    out_ += ", ";
+                if (i > 0) out_ += ", ";
                 out_ += names[i];
             }
         }
         out_ += '\n';
-        if (out_.size() >= BufferSize)
-            Flush();
+        if (out_.size() >= BufferSize) Flush();
     }
 
     // A row that shows nothing (a scale without a pattern line) prints as blank cells, so that the
@@ -318,8 +308,7 @@ private:
         out_ += "  ";
         out_ += ShellQuoted(entry);
         out_ += '\n';
-        if (out_.size() >= BufferSize)
-            Flush();
+        if (out_.size() >= BufferSize) Flush();
     }
 
     void Status(const QString& text)
@@ -327,23 +316,20 @@ private:
         const QByteArray bytes = OnOneLineOfArguments(text).toUtf8();
         err_.append(bytes.constData(), std::size_t(bytes.size()));
         err_ += '\n';
-        if (keepOrder_ || err_.size() >= BufferSize)
-            Flush();
+        if (keepOrder_ || err_.size() >= BufferSize) Flush();
     }
 
     // The rows first, then the statuses: in this order nothing is ever shown before what led to it.
     void Flush()
     {
-        if (Writing())
-            Write(out_, stdout);
+        if (Writing()) Write(out_, stdout);
         out_.clear();
         Write(err_, stderr);
     }
 
     static void Write(std::string& text, std::FILE* stream)
     {
-        if (text.empty())
-            return;
+        if (text.empty()) return;
         std::fwrite(text.data(), 1, text.size(), stream);
         std::fflush(stream);
         text.clear();
@@ -365,12 +351,10 @@ template <class Idle>
 ssize_t ReadSoon(int descriptor, char* data, std::size_t size, Idle idle)
 {
     pollfd ready{descriptor, POLLIN, 0};
-    if (::poll(&ready, 1, 0) == 0)
-        idle();
+    if (::poll(&ready, 1, 0) == 0) idle();
     for (;;) {
         const ssize_t got = ::read(descriptor, data, size);
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {  // input left non-blocking
             ready = {descriptor, POLLIN, 0};
             ::poll(&ready, 1, -1);
@@ -391,8 +375,7 @@ bool ForEachLine(int descriptor, Entry entry, Idle idle)
     bool cut = false;  // the rest of an overlong line is skipped
     std::array<char, 1 << 16> chunk;
     const auto end = [&] {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool more = entry(std::string_view(line));
         line.clear();
         cut = false;
@@ -402,20 +385,15 @@ bool ForEachLine(int descriptor, Entry entry, Idle idle)
     while ((got = ReadSoon(descriptor, chunk.data(), chunk.size(), idle)) > 0) {
         std::string_view rest(chunk.data(), std::size_t(got));
         for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
-            if (!cut)
-                line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
-            if (!end())
-                return true;
+            if (!cut) line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
+            if (!end()) return true;
             rest.remove_prefix(newline + 1);
         }
-        if (!cut)
-            line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
+        if (!cut) line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
         cut = line.size() == MaxEntryBytes;
     }
-    if (got < 0)
-        return false;
-    if (!line.empty())
-        end();
+    if (got < 0) return false;
+    if (!line.empty()) end();
     return true;
 }
 
@@ -434,8 +412,7 @@ int Print(const CommandLine& commandLine, const QString& catalogueFile)
 
     const bool names = commandLine.parser.isSet(commandLine.names);
     Printer printer(catalogue, commandLine.LowNote(), commandLine.Length(), names);
-    if (!names)
-        printer.NoteNames();
+    if (!names) printer.NoteNames();
     // Every entry is printed; the exit code says whether any could not be read.
     bool allRead = true;
     const QStringList entries = commandLine.parser.positionalArguments();
@@ -466,15 +443,13 @@ QString CatalogueArgument(int argc, char* argv[])
     QString value;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--")
-            break;
+        if (argument == "--") break;
         const bool withValue = argument == "--length" || argument == "--low-note" || argument == name;
         if (argument == name && i + 1 < argc)
             value = FileNameText(argv[i + 1]);
         else if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
             value = FileNameText(argument.substr(name.size() + 1));
-        if (withValue)
-            ++i;
+        if (withValue) ++i;
     }
     return value;
 }
@@ -485,8 +460,7 @@ QString CatalogueArgument(int argc, char* argv[])
 void HoldClosedStandardStreams()
 {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF)
-            continue;
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
         const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY));
         if (held >= 0 && held != stream) {
             ::dup2(held, stream);
@@ -499,8 +473,7 @@ void HoldClosedStandardStreams()
 // taking it for success.
 int LostOutputChecked(int exitCode)
 {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return exitCode;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
     Say(QStringLiteral("tonvista: ") + CommandLine::tr("Cannot write to standard output."));
     return ExitOutputLost;
 }

@@ -28,8 +28,7 @@ std::vector<std::string> Platforms()
         const std::size_t end = std::min(names.find(';', at), names.size());
         // "xcb:option=value": the options after the colon are the plugin's.
         const std::string name = names.substr(at, std::min(names.find(':', at), end) - at);
-        if (!name.empty())
-            platforms.push_back(name);
+        if (!name.empty()) platforms.push_back(name);
         at = end + 1;
     }
     return platforms;
@@ -43,8 +42,7 @@ bool PluginExists(const std::string& platform)
         const char* value = std::getenv(variable);
         for (std::string_view rest = value ? value : ""; !rest.empty();) {
             const std::size_t colon = std::min(rest.find(':'), rest.size());
-            if (colon > 0)
-                folders.push_back(std::string(rest.substr(0, colon)) + under);
+            if (colon > 0) folders.push_back(std::string(rest.substr(0, colon)) + under);
             rest.remove_prefix(std::min(colon + 1, rest.size()));
         }
     };
@@ -55,8 +53,7 @@ bool PluginExists(const std::string& platform)
         folders.push_back(QCoreApplication::applicationDirPath().toStdString() + "/platforms");
     struct stat status;
     for (const std::string& folder : folders)
-        if (::stat((folder + "/libq" + platform + ".so").c_str(), &status) == 0)
-            return true;
+        if (::stat((folder + "/libq" + platform + ".so").c_str(), &status) == 0) return true;
     return false;
 }
 
@@ -92,21 +89,17 @@ bool WaylandDisplayAnswers()
     using Disconnect = void(void*);
     auto* const connect = Symbol<Connect>("libwayland-client.so.0", "wl_display_connect");
     auto* const disconnect = Symbol<Disconnect>("libwayland-client.so.0", "wl_display_disconnect");
-    if (connect == nullptr || disconnect == nullptr)
-        return true;
+    if (connect == nullptr || disconnect == nullptr) return true;
     void* const display = connect(nullptr);
-    if (display != nullptr)
-        disconnect(display);
+    if (display != nullptr) disconnect(display);
     return display != nullptr;
 }
 
 bool PlatformStarts(const std::string& platform)
 {
-    if (platform == "xcb")
-        return PluginExists(platform) && X11DisplayAnswers();
+    if (platform == "xcb") return PluginExists(platform) && X11DisplayAnswers();
     // The Wayland plugins are named by their shell integration, not by the platform.
-    if (platform.starts_with("wayland"))
-        return WaylandDisplayAnswers();
+    if (platform.starts_with("wayland")) return WaylandDisplayAnswers();
     return PluginExists(platform);
 }
 
@@ -115,7 +108,6 @@ bool PlatformStarts(const std::string& platform)
 bool DisplayCanOpen()
 {
     for (const std::string& platform : Platforms())
-        if (PlatformStarts(platform))
-            return true;
+        if (PlatformStarts(platform)) return true;
     return false;
 }

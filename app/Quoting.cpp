@@ -16,8 +16,7 @@ bool IsC1(std::string_view text, std::size_t at)
 bool HasControl(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size(); ++at)
-        if (IsControl(static_cast<unsigned char>(text[at])) || IsC1(text, at))
-            return true;
+        if (IsControl(static_cast<unsigned char>(text[at])) || IsC1(text, at)) return true;
     return false;
 }
 
@@ -25,7 +24,14 @@ bool HasControl(std::string_view text)
 void AppendEscaped(std::string& out, unsigned char c)
 {
     constexpr std::array<std::pair<unsigned char, char>, 8> Letters{{
-        {'\a', 'a'}, {'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\v', 'v'}, {'\f', 'f'}, {'\r', 'r'}, {0x1B, 'E'},
+        {'\a', 'a'},
+        {'\b', 'b'},
+        {'\t', 't'},
+        {'\n', 'n'},
+        {'\v', 'v'},
+        {'\f', 'f'},
+        {'\r', 'r'},
+        {0x1B, 'E'},
     }};
     out += '\\';
     const auto* letter = std::find_if(Letters.begin(), Letters.end(), [c](const auto& l) { return l.first == c; });
@@ -52,8 +58,7 @@ std::string Escaped(std::string_view text, bool quoted)
         } else if (IsControl(c)) {
             AppendEscaped(out, c);
         } else {
-            if (quoted && (c == '\\' || c == '\''))
-                out += '\\';
+            if (quoted && (c == '\\' || c == '\'')) out += '\\';
             out += char(c);
         }
     }
@@ -62,49 +67,41 @@ std::string Escaped(std::string_view text, bool quoted)
 
 bool HasControl(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
 }
 
 }  // namespace
 
 std::string ShellQuoted(std::string_view text)
 {
-    if (!HasControl(text))
-        return std::string(text);
+    if (!HasControl(text)) return std::string(text);
     return "$'" + Escaped(text, true) + '\'';
 }
 
 QString ShellQuoted(const QString& text)
 {
-    if (!HasControl(text))
-        return text;
+    if (!HasControl(text)) return text;
     return QString::fromStdString(ShellQuoted(text.toStdString()));
 }
 
 QString OnOneLine(const QString& message, const QStringList& arguments)
 {
-    if (!HasControl(message))
-        return message;
+    if (!HasControl(message)) return message;
     // The whole argument, its value after "=", and the option's name as the parser's messages quote it.
     QStringList given;
     for (const QString& argument : arguments) {
-        if (!HasControl(argument))
-            continue;
+        if (!HasControl(argument)) continue;
         const qsizetype equals = argument.indexOf(u'=');
         given << argument;
-        if (equals >= 0)
-            given << argument.mid(equals + 1);
+        if (equals >= 0) given << argument.mid(equals + 1);
         QString name = argument.left(equals < 0 ? argument.size() : equals);
-        while (name.startsWith(u'-'))
-            name.remove(0, 1);
+        while (name.startsWith(u'-')) name.remove(0, 1);
         given << name;
     }
     std::sort(given.begin(), given.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QString shown = message;
     for (const QString& text : given)
-        if (HasControl(text))
-            shown.replace(text, ShellQuoted(text));
+        if (HasControl(text)) shown.replace(text, ShellQuoted(text));
     return QString::fromStdString(Escaped(shown.toStdString(), false));
 }

@@ -8,8 +8,7 @@
 int main(int argc, char* argv[])
 {
     QString catalogueFile;
-    if (const std::optional<int> exitCode = RunWithoutWindow(argc, argv, catalogueFile))
-        return *exitCode;
+    if (const std::optional<int> exitCode = RunWithoutWindow(argc, argv, catalogueFile)) return *exitCode;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonvista"));

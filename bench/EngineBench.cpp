@@ -2,14 +2,14 @@
 // anyone writes by hand.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <iconv.h>
@@ -24,12 +24,14 @@ namespace {
 
 constexpr std::size_t MiB = 1 << 20;
 
-const ScaleCatalogue& Shipped() {
+const ScaleCatalogue& Shipped()
+{
     static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
     return catalogue;
 }
 
 // What players type: triads, sevenths, tensions, slash chords, upper structures and scales.
+// clang-format off
 constexpr std::string_view kEntries[] = {
     "C",           "Dm7",          "G7",             "CM7",
     "F#m7b5",      "Bbdim7",       "Eaug",           "C7sus4",
@@ -42,8 +44,10 @@ constexpr std::string_view kEntries[] = {
     "AbscAltered", "CscLydianDominant",              "BbscBebopDominant",
     "FscHirajoshi", "EscRyukyu",   "Dsc/F",
 };
+// clang-format on
 
-void BM_EvaluateChordText(benchmark::State& state) {
+void BM_EvaluateChordText(benchmark::State& state)
+{
     const ScaleCatalogue& catalogue = Shipped();
     for (auto _ : state) {
         for (std::string_view entry : kEntries) benchmark::DoNotOptimize(EvaluateChordText(catalogue, entry));
@@ -57,13 +61,16 @@ BENCHMARK(BM_EvaluateChordText);
 
 // Unique entries of the usual shape, each key as long as any other, so that none is the start of
 // another, until the text reaches the size asked for.
-std::string GeneratedCatalogue(std::size_t bytes, std::string* lastKey = nullptr) {
+std::string GeneratedCatalogue(std::size_t bytes, std::string* lastKey = nullptr)
+{
+    // clang-format off
     static constexpr std::string_view kRows[] = {
         "p1|  |M2|  |M3|p4|  |p5|  |M6|  |M7|", "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |",
         "p1|m2|  |m3|  |p4|  |p5|m6|  |m7|  |", "p1|  |M2|  |M3|  |tt|p5|  |M6|  |M7|",
         "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |", "p1|  |M2|m3|  |p4|  |p5|m6|  |m7|  |",
         "p1|m2|  |m3|  |p4|tt|  |m6|  |m7|  |",
     };
+    // clang-format on
     std::string text = ">generated for the benchmark\n";
     text.reserve(bytes + 128);
     char key[32];
@@ -81,7 +88,8 @@ struct Generated {
     std::string lastKey;
 };
 
-const Generated& GeneratedOf(std::size_t bytes) {
+const Generated& GeneratedOf(std::size_t bytes)
+{
     static std::map<std::size_t, Generated> cache;
     auto found = cache.find(bytes);
     if (found == cache.end()) {
@@ -94,19 +102,22 @@ const Generated& GeneratedOf(std::size_t bytes) {
 
 enum class Key { Last, Missing };
 
-void Lookup(benchmark::State& state, const ScaleCatalogue& catalogue, const std::string& key) {
+void Lookup(benchmark::State& state, const ScaleCatalogue& catalogue, const std::string& key)
+{
     for (auto _ : state) benchmark::DoNotOptimize(LookupScale(catalogue, key));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * catalogue.LoweredText().size()));
     state.counters["catalogue_MiB"] = static_cast<double>(catalogue.LoweredText().size()) / MiB;
 }
 
-void BM_LookupScale_Shipped(benchmark::State& state, Key which) {
+void BM_LookupScale_Shipped(benchmark::State& state, Key which)
+{
     Lookup(state, Shipped(), which == Key::Last ? "scRyukyu" : "scNoSuchMode");
 }
 BENCHMARK_CAPTURE(BM_LookupScale_Shipped, last, Key::Last);
 BENCHMARK_CAPTURE(BM_LookupScale_Shipped, missing, Key::Missing);
 
-void BM_LookupScale_Generated(benchmark::State& state, std::size_t bytes, Key which) {
+void BM_LookupScale_Generated(benchmark::State& state, std::size_t bytes, Key which)
+{
     const Generated& generated = GeneratedOf(bytes);
     // A missing key that begins like every generated one walks all their starts: the worst case.
     Lookup(state, generated.catalogue, which == Key::Last ? generated.lastKey : "scGeneratedNoSuchMode");
@@ -118,7 +129,8 @@ BENCHMARK_CAPTURE(BM_LookupScale_Generated, 16MiB_missing, 16 * MiB, Key::Missin
 
 // The names of what sounds, for a typical seventh chord, a tension chord, an upper structure and a
 // scale's seven notes: built from the notes on every call.
-void BM_ChordNames(benchmark::State& state, std::string_view entry) {
+void BM_ChordNames(benchmark::State& state, std::string_view entry)
+{
     const std::string row = EvaluateChordText(Shipped(), entry).row;
     benchmark::DoNotOptimize(ChordNames(row));
     for (auto _ : state) benchmark::DoNotOptimize(ChordNames(row));
@@ -131,7 +143,8 @@ BENCHMARK_CAPTURE(BM_ChordNames, seven_notes, "C,D,E,F,G,A,B")->Unit(benchmark::
 
 // Every set of two or more notes over a C bass, one after another: the time per row is the time of
 // one iteration divided by the 2,047 rows.
-void BM_ChordNames_EverySet(benchmark::State& state) {
+void BM_ChordNames_EverySet(benchmark::State& state)
+{
     std::vector<std::string> rows;
     for (unsigned set = 3; set < (1u << CellCount); set += 2) {
         std::string list = "C";
@@ -144,39 +157,44 @@ void BM_ChordNames_EverySet(benchmark::State& state) {
         for (const std::string& row : rows) names += ChordNames(row).size();
     benchmark::DoNotOptimize(names);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows.size()));
-    state.counters["per_row"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * rows.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * rows.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_ChordNames_EverySet)->Unit(benchmark::kMillisecond);
 
 // What F2 asks for: the evaluation, the names, and their spelling as the entry spells its notes.
-void BM_OtherNames(benchmark::State& state, std::string_view entry) {
+void BM_OtherNames(benchmark::State& state, std::string_view entry)
+{
     for (auto _ : state) benchmark::DoNotOptimize(OtherNames(Shipped(), entry));
 }
 BENCHMARK_CAPTURE(BM_OtherNames, note_list, "E,G#,B,D,F")->Unit(benchmark::kMicrosecond);
 
-void FittingScalesOf(benchmark::State& state, const ScaleCatalogue& catalogue, std::string_view entry) {
+void FittingScalesOf(benchmark::State& state, const ScaleCatalogue& catalogue, std::string_view entry)
+{
     for (auto _ : state) benchmark::DoNotOptimize(FittingScales(catalogue, entry));
     state.counters["catalogue_MiB"] = static_cast<double>(catalogue.LoweredText().size()) / MiB;
     state.counters["scales"] = static_cast<double>(FittingScales(catalogue, entry).size());
 }
 
-void BM_FittingScales_Shipped(benchmark::State& state, std::string_view entry) {
+void BM_FittingScales_Shipped(benchmark::State& state, std::string_view entry)
+{
     FittingScalesOf(state, Shipped(), entry);
 }
 BENCHMARK_CAPTURE(BM_FittingScales_Shipped, seventh, "Dm7")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FittingScales_Shipped, fifth_only, "C,G")->Unit(benchmark::kMicrosecond);  // fits 43
 
 // Every generated key is looked for earlier in the file: three in seven of them fit a minor seventh.
-void BM_FittingScales_Generated(benchmark::State& state, std::size_t bytes) {
+void BM_FittingScales_Generated(benchmark::State& state, std::size_t bytes)
+{
     FittingScalesOf(state, GeneratedOf(bytes).catalogue, "Dm7");
 }
 BENCHMARK_CAPTURE(BM_FittingScales_Generated, 16MiB, 16 * MiB)->Unit(benchmark::kMillisecond);
 
 // One F4 press as the window makes it: the scales that fit, the place of the one the other field
 // shows, and the next one written out; nothing else is written.
-void BM_FittingScalePress_Generated(benchmark::State& state, std::size_t bytes) {
+void BM_FittingScalePress_Generated(benchmark::State& state, std::size_t bytes)
+{
     const ScaleCatalogue& catalogue = GeneratedOf(bytes).catalogue;
     const std::string shown = FittingScalesListed(catalogue, "Dm7").Request(0);
     std::size_t fitting = 0;
@@ -193,7 +211,8 @@ BENCHMARK_CAPTURE(BM_FittingScalePress_Generated, 16MiB, 16 * MiB)->Unit(benchma
 // A catalogue built to make fitting scales slow: one line of nothing but "sc", as many as fill the
 // size asked for, then a thousand scales whose keys have a thousand different lengths. With runs, the
 // keys themselves are runs of "sc" with an ending of their own, so that they begin one another.
-std::string CraftedCatalogue(std::size_t bytes, bool runs) {
+std::string CraftedCatalogue(std::size_t bytes, bool runs)
+{
     std::string scales;
     for (int i = 0; i < 1000; ++i) {
         std::string key = "sc";
@@ -214,7 +233,8 @@ std::string CraftedCatalogue(std::size_t bytes, bool runs) {
     return text;
 }
 
-const ScaleCatalogue& CraftedOf(std::size_t bytes, bool runs) {
+const ScaleCatalogue& CraftedOf(std::size_t bytes, bool runs)
+{
     static std::map<std::pair<std::size_t, bool>, ScaleCatalogue> cache;
     auto found = cache.find({bytes, runs});
     if (found == cache.end())
@@ -222,7 +242,8 @@ const ScaleCatalogue& CraftedOf(std::size_t bytes, bool runs) {
     return found->second;
 }
 
-void BM_FittingScales_Crafted(benchmark::State& state, std::size_t bytes, bool runs) {
+void BM_FittingScales_Crafted(benchmark::State& state, std::size_t bytes, bool runs)
+{
     FittingScalesOf(state, CraftedOf(bytes, runs), "Dm7");
 }
 BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 3MB, 3'000'000, false)->Unit(benchmark::kMillisecond);
@@ -231,12 +252,14 @@ BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 32MB, 32'500'000, false)->Unit(bench
 BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 64MB, 64 * MiB, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FittingScales_Crafted, 64MB_runs, 64 * MiB, true)->Unit(benchmark::kMillisecond);
 
-void BM_FittingChords_Shipped(benchmark::State& state) {
+void BM_FittingChords_Shipped(benchmark::State& state)
+{
     for (auto _ : state) benchmark::DoNotOptimize(FittingChords(Shipped(), "DscDorian"));
 }
 BENCHMARK(BM_FittingChords_Shipped)->Unit(benchmark::kMicrosecond);
 
-std::string ToShiftJis(const std::string& utf8) {
+std::string ToShiftJis(const std::string& utf8)
+{
     iconv_t cd = iconv_open("CP932", "UTF-8");
     std::string out(utf8.size() * 2, '\0');
     char* in = const_cast<char*>(utf8.data());
@@ -251,13 +274,15 @@ std::string ToShiftJis(const std::string& utf8) {
 // A 16 MiB file, written once per run; the Shift-JIS one carries Japanese in every name line
 // so that the whole file goes through the converter.
 struct TempFiles : std::map<bool, std::filesystem::path> {
-    ~TempFiles() {
+    ~TempFiles()
+    {
         std::error_code ignored;
         for (const auto& [shiftJis, file] : *this) std::filesystem::remove(file, ignored);
     }
 };
 
-const std::filesystem::path& FileOf(bool shiftJis) {
+const std::filesystem::path& FileOf(bool shiftJis)
+{
     static TempFiles files;
     auto found = files.find(shiftJis);
     if (found == files.end()) {
@@ -272,20 +297,22 @@ const std::filesystem::path& FileOf(bool shiftJis) {
             }
             text = ToShiftJis(japanese);
         }
-        const auto file = std::filesystem::temp_directory_path() /
-                          (shiftJis ? "tonvista-bench-sjis.txt" : "tonvista-bench-utf8.txt");
+        const auto file =
+            std::filesystem::temp_directory_path() / (shiftJis ? "tonvista-bench-sjis.txt" : "tonvista-bench-utf8.txt");
         std::ofstream(file, std::ios::binary) << text;
         found = files.emplace(shiftJis, file).first;
     }
     return found->second;
 }
 
-std::size_t HeapInUse() {
+std::size_t HeapInUse()
+{
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;  // small blocks plus the large ones mapped on their own
 }
 
-void BM_LoadScaleCatalogue(benchmark::State& state, bool shiftJis) {
+void BM_LoadScaleCatalogue(benchmark::State& state, bool shiftJis)
+{
     const std::filesystem::path& file = FileOf(shiftJis);
     const auto fileBytes = static_cast<double>(std::filesystem::file_size(file));
 
@@ -303,7 +330,8 @@ void BM_LoadScaleCatalogue(benchmark::State& state, bool shiftJis) {
     state.counters["held_per_file_byte"] = held / fileBytes;
 }
 // Reading a crafted catalogue's text, and what it holds once read.
-void BM_CatalogueFromText_Crafted(benchmark::State& state, std::size_t bytes, bool runs) {
+void BM_CatalogueFromText_Crafted(benchmark::State& state, std::size_t bytes, bool runs)
+{
     const std::string text = CraftedCatalogue(bytes, runs);
     const std::size_t before = HeapInUse();
     double held;

@@ -15,7 +15,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
+bool IsValidUtf8(std::string_view text)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     while (p != end) {
@@ -49,7 +50,8 @@ bool IsValidUtf8(std::string_view text) {
 
 // A byte that is neither UTF-8 nor code page 932 becomes U+FFFD, so that a damaged file still
 // shows where it is damaged.
-std::string DecodeCp932(std::string_view text) {
+std::string DecodeCp932(std::string_view text)
+{
     std::string out;
     iconv_t cd = iconv_open("UTF-8", "CP932");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -92,7 +94,8 @@ std::string DecodeCp932(std::string_view text) {
 
 }  // namespace
 
-std::string_view AsUtf8(std::string_view fileText, std::string& decoded) {
+std::string_view AsUtf8(std::string_view fileText, std::string& decoded)
+{
     if (fileText.starts_with(kByteOrderMark)) fileText.remove_prefix(kByteOrderMark.size());
     if (IsValidUtf8(fileText)) return fileText;
     decoded = DecodeCp932(fileText);

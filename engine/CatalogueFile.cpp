@@ -15,7 +15,8 @@ struct FileCloser {
     ~FileCloser() { ::close(descriptor); }
 };
 
-ScaleFileError::Reason ReasonOf(mode_t mode) {
+ScaleFileError::Reason ReasonOf(mode_t mode)
+{
     using Reason = ScaleFileError::Reason;
     if (S_ISDIR(mode)) return Reason::Directory;
     if (S_ISFIFO(mode)) return Reason::NamedPipe;
@@ -27,9 +28,12 @@ ScaleFileError::Reason ReasonOf(mode_t mode) {
 }  // namespace
 
 ScaleFileError::ScaleFileError(const std::string& fileName, Reason reason)
-    : std::runtime_error("ファイル " + fileName + " は開けません"), fileName_(fileName), reason_(reason) {}
+    : std::runtime_error("ファイル " + fileName + " は開けません"), fileName_(fileName), reason_(reason)
+{
+}
 
-ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file) {
+ScaleCatalogue LoadScaleCatalogue(const std::filesystem::path& file)
+{
     const std::string name = file.string();
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that may never come.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

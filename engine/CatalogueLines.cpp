@@ -4,7 +4,8 @@
 
 namespace tonvista::detail {
 
-CatalogueLines SplitLines(std::string_view text) {
+CatalogueLines SplitLines(std::string_view text)
+{
     // Count first so that every container is allocated once, at its final size: a large
     // catalogue would otherwise hold up to twice its size in spare capacity.
     std::size_t lineCount = 0;

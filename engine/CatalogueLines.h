@@ -9,9 +9,9 @@
 namespace tonvista::detail {
 
 struct CatalogueLines {
-    std::vector<std::string> lines;      // comment lines (those starting with ">") blanked
-    std::string lowered;                 // the lines joined by CR LF, ASCII letters lower-cased
-    std::vector<std::size_t> lineStarts; // offset of each line in lowered
+    std::vector<std::string> lines;       // comment lines (those starting with ">") blanked
+    std::string lowered;                  // the lines joined by CR LF, ASCII letters lower-cased
+    std::vector<std::size_t> lineStarts;  // offset of each line in lowered
 };
 
 // SplitLines("scDorian\n>note\rp1|...").lines == {"scDorian", "", "p1|..."}: lines break at CR LF,

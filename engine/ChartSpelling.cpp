@@ -21,6 +21,7 @@ struct PlainForm {
     std::string_view plain;
 };
 
+// clang-format off
 constexpr PlainForm kPlainForms[] = {
     // written         plain
     {"\u3000",         " "},   // the ideographic space
@@ -29,21 +30,27 @@ constexpr PlainForm kPlainForms[] = {
     {"\u266E",         ""},    // natural sign: a natural tension needs no sign
     {"\u2212",         "-"},   // minus sign
 };
+// clang-format on
 
 // Full-width forms U+FF01..U+FF5E stand for ASCII 0x21..0x7E: EF BC 81..BF and EF BD 80..9E.
-std::size_t FullWidthAt(std::string_view text, std::size_t at, char& plain) {
+std::size_t FullWidthAt(std::string_view text, std::size_t at, char& plain)
+{
     if (static_cast<unsigned char>(text[at]) != 0xEF || at + 2 >= text.size()) return 0;
     const auto second = static_cast<unsigned char>(text[at + 1]);
     const auto third = static_cast<unsigned char>(text[at + 2]);
     unsigned code = 0;
-    if (second == 0xBC && third >= 0x81 && third <= 0xBF) code = 0xFF00 + (third - 0x80);
-    else if (second == 0xBD && third >= 0x80 && third <= 0x9E) code = 0xFF40 + (third - 0x80);
-    else return 0;
+    if (second == 0xBC && third >= 0x81 && third <= 0xBF)
+        code = 0xFF00 + (third - 0x80);
+    else if (second == 0xBD && third >= 0x80 && third <= 0x9E)
+        code = 0xFF40 + (third - 0x80);
+    else
+        return 0;
     plain = static_cast<char>(code - 0xFEE0);
     return 3;
 }
 
 // The words a chart writes for the major seventh, longest first so that "maj" is not read as "ma".
+// clang-format off
 constexpr std::string_view kMajorWords[] = {
     "maj", "Maj", "MAJ", "ma", "Ma",
     "\u0394",  // Δ, Greek capital delta
@@ -51,6 +58,7 @@ constexpr std::string_view kMajorWords[] = {
     "\u25B3",  // △, white up-pointing triangle, as Japanese input methods give it
     "^", "j",
 };
+// clang-format on
 
 // A major-seventh word at index at, with what it stands for and how long the two are together:
 // "maj7" is M7, "maj9" M7(9), "maj13" M7(13); the triangle and "^" alone are M7 as well. A bare "M"
@@ -60,7 +68,8 @@ struct MajorWord {
     std::string_view reading;
 };
 
-MajorWord MajorWordAt(std::string_view q, std::size_t at) {
+MajorWord MajorWordAt(std::string_view q, std::size_t at)
+{
     std::string_view word;
     for (std::string_view candidate : kMajorWords)
         if (StartsWith(From(q, at), candidate)) {
@@ -86,21 +95,24 @@ public:
     Rewrite(std::string_view q, detail::QualityScratch& scratch) : q_(q), scratch_(scratch) {}
 
     // The characters [at, at + length) of the quality become with.
-    void Replace(std::size_t at, std::size_t length, std::string_view with) {
+    void Replace(std::size_t at, std::size_t length, std::string_view with)
+    {
         if (out_ == nullptr) out_ = scratch_.Room(q_.size() * 6 + 8);
         Put(q_.substr(kept_, at - kept_));
         Put(with);
         kept_ = at + length;
     }
 
-    std::string_view Result() {
+    std::string_view Result()
+    {
         if (out_ == nullptr) return q_;
         Put(From(q_, kept_));
         return {out_, length_};
     }
 
 private:
-    void Put(std::string_view text) {
+    void Put(std::string_view text)
+    {
         std::memcpy(out_ + length_, text.data(), text.size());
         length_ += text.size();
     }
@@ -116,12 +128,14 @@ bool IsHigh(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
 // Whether a major-seventh word may start with c followed by next: spares the word table most
 // characters, "m7", "mM7" and "dim" among them.
-bool MayStartMajorWord(char c, char next) {
+bool MayStartMajorWord(char c, char next)
+{
     switch (c) {
-    case 'm': return next == 'a';
-    case 'M': return next == 'a' || next == 'A' || next == '9' || next == '1';
-    case 'j': case '^': return true;
-    default: return IsHigh(c);
+        case 'm': return next == 'a';
+        case 'M': return next == 'a' || next == 'A' || next == '9' || next == '1';
+        case 'j':
+        case '^': return true;
+        default: return IsHigh(c);
     }
 }
 
@@ -129,7 +143,8 @@ bool MayStartMajorWord(char c, char next) {
 
 namespace detail {
 
-std::string_view PlainTextOfUnicode(std::string_view text, TextScratch& scratch) {
+std::string_view PlainTextOfUnicode(std::string_view text, TextScratch& scratch)
+{
     char* const out = scratch.Room(text.size());  // every replacement is shorter than what it replaces
     std::size_t length = 0;
     bool changed = false;
@@ -154,7 +169,8 @@ std::string_view PlainTextOfUnicode(std::string_view text, TextScratch& scratch)
     return changed ? std::string_view(out, length) : text;
 }
 
-std::string_view EntryTextOf(std::string_view text, TextScratch& plainRoom, TextScratch& spaceRoom) {
+std::string_view EntryTextOf(std::string_view text, TextScratch& plainRoom, TextScratch& spaceRoom)
+{
     const std::string_view plain = PlainText(text, plainRoom);
     if (plain.data() == text.data()) return WithoutSpaces(text, spaceRoom);
     const std::string_view written = WithoutSpaces(text, spaceRoom);
@@ -162,7 +178,8 @@ std::string_view EntryTextOf(std::string_view text, TextScratch& plainRoom, Text
     return WithoutSpaces(plain, spaceRoom);
 }
 
-std::size_t BassSlash(std::string_view suffix) {
+std::size_t BassSlash(std::string_view suffix)
+{
     const std::size_t first = Find(suffix, '/');
     if (first == npos || !IsSixNineSlash(suffix, first)) return first;
     for (std::size_t at = first + 1; at < suffix.size(); ++at)
@@ -171,7 +188,8 @@ std::size_t BassSlash(std::string_view suffix) {
 }
 
 // The rules one after another, each at the character it starts at; what no rule takes stays.
-std::string_view RewriteQuality(std::string_view q, QualityScratch& scratch) {
+std::string_view RewriteQuality(std::string_view q, QualityScratch& scratch)
+{
     Rewrite out(q, scratch);
     for (std::size_t i = 0; i < q.size();) {
         const char c = q[i];
@@ -208,73 +226,76 @@ std::string_view RewriteQuality(std::string_view q, QualityScratch& scratch) {
             }
         }
         switch (c) {
-        case 'o':
-            // The diminished triad, an "o" that starts neither "on" nor "omit"; with a 7 the
-            // diminished seventh chord.
-            if (next != 'n' && next != 'm' && next != 'M') {
-                const bool seventh = next == '7';
-                out.Replace(i, seventh ? 2 : 1, seventh ? "dim7" : "m(b5)");
-                i += seventh ? 2 : 1;
-                continue;
-            }
-            break;
-        case '+':
-            // "+" before 5, 9 or 1 is a sharp, as the parser reads it; any other "+" raises the
-            // fifth: alone it is the augmented triad, with a seventh "7(#5)".
-            if (next != '5' && next != '9' && next != '1') {
-                if (q.size() == 1) out.Replace(i, 1, "aug");
-                else if (next == '7') out.Replace(i, 2, "7(#5)");
-                else out.Replace(i, 1, "(#5)");
-                i += next == '7' ? 2 : 1;
-                continue;
-            }
-            break;
-        case 'a':
-            // "aug" beside a 7 keeps the seventh: "aug7" and "7aug" are 7(#5). Alone it is the triad.
-            if (StartsWith(From(q, i), "aug7")) {
-                out.Replace(i, 4, "7(#5)");
-                i += 4;
-                continue;
-            }
-            if (i > 0 && q[i - 1] == '7' && StartsWith(From(q, i), "aug")) {
-                out.Replace(i, 3, "(#5)");
-                i += 3;
-                continue;
-            }
-            break;
-        case 's':
-            // "sus" without its number is sus4.
-            if (StartsWith(From(q, i), "sus") && At(q, i + 3) != '4' && At(q, i + 3) != '2') {
-                out.Replace(i, 3, "sus4");
-                i += 3;
-                continue;
-            }
-            break;
-        case '/':
-            // "6/9" is the sixth with the ninth, 69; its "/" is no bass.
-            if (IsSixNineSlash(q, i)) {
-                out.Replace(i, 1, "");
-                ++i;
-                continue;
-            }
-            break;
-        default:
-            if (!IsHigh(c)) break;
-            // "°" is the diminished triad, "°7" the diminished seventh chord.
-            if (StartsWith(From(q, i), "\u00B0")) {
-                const bool seventh = At(q, i + 2) == '7';
-                out.Replace(i, seventh ? 3 : 2, seventh ? "dim7" : "m(b5)");
-                i += seventh ? 3 : 2;
-                continue;
-            }
-            // The half-diminished "ø" (or "Ø"), with or without its 7.
-            if (StartsWith(From(q, i), "\u00F8") || StartsWith(From(q, i), "\u00D8")) {
-                const bool seventh = At(q, i + 2) == '7';
-                out.Replace(i, seventh ? 3 : 2, "m7(b5)");
-                i += seventh ? 3 : 2;
-                continue;
-            }
-            break;
+            case 'o':
+                // The diminished triad, an "o" that starts neither "on" nor "omit"; with a 7 the
+                // diminished seventh chord.
+                if (next != 'n' && next != 'm' && next != 'M') {
+                    const bool seventh = next == '7';
+                    out.Replace(i, seventh ? 2 : 1, seventh ? "dim7" : "m(b5)");
+                    i += seventh ? 2 : 1;
+                    continue;
+                }
+                break;
+            case '+':
+                // "+" before 5, 9 or 1 is a sharp, as the parser reads it; any other "+" raises the
+                // fifth: alone it is the augmented triad, with a seventh "7(#5)".
+                if (next != '5' && next != '9' && next != '1') {
+                    if (q.size() == 1)
+                        out.Replace(i, 1, "aug");
+                    else if (next == '7')
+                        out.Replace(i, 2, "7(#5)");
+                    else
+                        out.Replace(i, 1, "(#5)");
+                    i += next == '7' ? 2 : 1;
+                    continue;
+                }
+                break;
+            case 'a':
+                // "aug" beside a 7 keeps the seventh: "aug7" and "7aug" are 7(#5). Alone it is the triad.
+                if (StartsWith(From(q, i), "aug7")) {
+                    out.Replace(i, 4, "7(#5)");
+                    i += 4;
+                    continue;
+                }
+                if (i > 0 && q[i - 1] == '7' && StartsWith(From(q, i), "aug")) {
+                    out.Replace(i, 3, "(#5)");
+                    i += 3;
+                    continue;
+                }
+                break;
+            case 's':
+                // "sus" without its number is sus4.
+                if (StartsWith(From(q, i), "sus") && At(q, i + 3) != '4' && At(q, i + 3) != '2') {
+                    out.Replace(i, 3, "sus4");
+                    i += 3;
+                    continue;
+                }
+                break;
+            case '/':
+                // "6/9" is the sixth with the ninth, 69; its "/" is no bass.
+                if (IsSixNineSlash(q, i)) {
+                    out.Replace(i, 1, "");
+                    ++i;
+                    continue;
+                }
+                break;
+            default:
+                if (!IsHigh(c)) break;
+                // "°" is the diminished triad, "°7" the diminished seventh chord.
+                if (StartsWith(From(q, i), "\u00B0")) {
+                    const bool seventh = At(q, i + 2) == '7';
+                    out.Replace(i, seventh ? 3 : 2, seventh ? "dim7" : "m(b5)");
+                    i += seventh ? 3 : 2;
+                    continue;
+                }
+                // The half-diminished "ø" (or "Ø"), with or without its 7.
+                if (StartsWith(From(q, i), "\u00F8") || StartsWith(From(q, i), "\u00D8")) {
+                    const bool seventh = At(q, i + 2) == '7';
+                    out.Replace(i, seventh ? 3 : 2, "m7(b5)");
+                    i += seventh ? 3 : 2;
+                    continue;
+                }
+                break;
         }
         ++i;
     }
@@ -283,12 +304,14 @@ std::string_view RewriteQuality(std::string_view q, QualityScratch& scratch) {
 
 }  // namespace detail
 
-std::string PlainEntryText(std::string_view text) {
+std::string PlainEntryText(std::string_view text)
+{
     detail::TextScratch scratch;
     return std::string(detail::PlainText(text, scratch));
 }
 
-std::string ChartQuality(std::string_view quality) {
+std::string ChartQuality(std::string_view quality)
+{
     detail::QualityScratch scratch;
     return std::string(detail::ChartQualityOf(quality, scratch));
 }

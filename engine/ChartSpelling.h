@@ -30,7 +30,8 @@ namespace detail {
 std::string_view PlainTextOfUnicode(std::string_view text, TextScratch& scratch);
 
 // Whether a text holds a byte above 127, a few overlapping word loads for a text of any length.
-inline bool HasByteAbove127(std::string_view text) {
+inline bool HasByteAbove127(std::string_view text)
+{
     const char* const p = text.data();
     const std::size_t n = text.size();
     const auto load = [p]<class Word>(std::size_t at, Word) {
@@ -52,7 +53,8 @@ inline bool HasByteAbove127(std::string_view text) {
 // PlainEntryText without allocating: the text itself when it holds no character to replace, or
 // else the replaced text in scratch. Inline, since every entry is looked at and almost none is
 // anything but ASCII.
-inline std::string_view PlainText(std::string_view text, TextScratch& scratch) {
+inline std::string_view PlainText(std::string_view text, TextScratch& scratch)
+{
     return HasByteAbove127(text) ? PlainTextOfUnicode(text, scratch) : text;
 }
 
@@ -78,32 +80,47 @@ std::string_view RewriteQuality(std::string_view quality, QualityScratch& scratc
 
 // Whether a rewriting rule applies to a quality, looked at only where it holds one of kMayRewrite:
 // "maj7" and "C+" do, "M7", "dim", "7sus4", "add9", "7+5" and "omit" do not.
-inline bool NeedsRewriting(std::string_view q) {
+inline bool NeedsRewriting(std::string_view q)
+{
     for (std::size_t i = 0; i < q.size(); ++i) {
         const char c = q[i];
         if (!kMayRewrite[static_cast<unsigned char>(c)]) continue;
         const char before = i > 0 ? q[i - 1] : '\0';
         const char next = At(q, i + 1);
         switch (c) {
-        case 'j': case '^': return true;
-        case '/': if (before == '6' && next == '9') return true; break;
-        case 'i': if (i == 1 && before == 'm' && next != 't') return true; break;
-        case 'M': if (next == 'a' || next == 'A' || next == '9' || next == '1') return true; break;
-        case 'o': if (next != 'n' && next != 'm' && next != 'M') return true; break;
-        case '+': if (next != '5' && next != '9' && next != '1') return true; break;
-        case 'a':
-            if (before == 'm' || before == 'M') return true;
-            if (next == 'u' && At(q, i + 2) == 'g' && (before == '7' || At(q, i + 3) == '7')) return true;
-            break;
-        case 's': if (next == 'u' && At(q, i + 2) == 's' && At(q, i + 3) != '4') return true; break;
-        default: return true;  // above 127: "Δ", "°", "ø"
+            case 'j':
+            case '^': return true;
+            case '/':
+                if (before == '6' && next == '9') return true;
+                break;
+            case 'i':
+                if (i == 1 && before == 'm' && next != 't') return true;
+                break;
+            case 'M':
+                if (next == 'a' || next == 'A' || next == '9' || next == '1') return true;
+                break;
+            case 'o':
+                if (next != 'n' && next != 'm' && next != 'M') return true;
+                break;
+            case '+':
+                if (next != '5' && next != '9' && next != '1') return true;
+                break;
+            case 'a':
+                if (before == 'm' || before == 'M') return true;
+                if (next == 'u' && At(q, i + 2) == 'g' && (before == '7' || At(q, i + 3) == '7')) return true;
+                break;
+            case 's':
+                if (next == 'u' && At(q, i + 2) == 's' && At(q, i + 3) != '4') return true;
+                break;
+            default: return true;  // above 127: "Δ", "°", "ø"
         }
     }
     return false;
 }
 
 // ChartQuality without allocating, the same way.
-inline std::string_view ChartQualityOf(std::string_view quality, QualityScratch& scratch) {
+inline std::string_view ChartQualityOf(std::string_view quality, QualityScratch& scratch)
+{
     return NeedsRewriting(quality) ? RewriteQuality(quality, scratch) : quality;
 }
 
@@ -111,7 +128,8 @@ inline std::string_view ChartQualityOf(std::string_view quality, QualityScratch&
 std::size_t BassSlash(std::string_view suffix);
 
 // Whether the "/" at index at of a suffix is the one of "6/9" ("C6/9", "Cm6/9"), which is no bass.
-constexpr bool IsSixNineSlash(std::string_view suffix, std::size_t at) {
+constexpr bool IsSixNineSlash(std::string_view suffix, std::size_t at)
+{
     return at > 0 && suffix[at - 1] == '6' && At(suffix, at + 1) == '9';
 }
 

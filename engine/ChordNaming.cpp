@@ -21,7 +21,8 @@ constexpr Tones Bit(int k) { return 1u << k; }
 
 // The tones turned up by `cells` semitones: what sounds k above a note sounds k + cells above one
 // that many semitones lower.
-Tones Rotated(Tones tones, int cells) {
+Tones Rotated(Tones tones, int cells)
+{
     const int by = Wrap(cells);
     if (by == 0) return tones;
     return ((tones << by) | (tones >> (CellCount - by))) & kAllTones;
@@ -52,22 +53,25 @@ struct TensionMark {
     int cell;
     std::string_view text;
 };
+// clang-format off
 constexpr TensionMark kTensionMarks[] = {
     {1, "b9"}, {2, "9"}, {3, "#9"}, {5, "11"}, {6, "#11"}, {8, "b13"}, {9, "13"}, {10, "#13"},
 };
+// clang-format on
 
 // A root's reading of what sounds above it.
 struct Quality {
-    std::string text;     // "m7(b5)", "7sus2", "add9omit5"
-    bool minor = false;   // spelled as a minor key
+    std::string text;    // "m7(b5)", "7sus2", "add9omit5"
+    bool minor = false;  // spelled as a minor key
     int score = 0;
-    Tones chordTones = 0; // root, third, fifth and sixth or seventh: what a bass may be besides a tension
+    Tones chordTones = 0;  // root, third, fifth and sixth or seventh: what a bass may be besides a tension
     Tones thirdAndFifth = 0;
 };
 
 // The name of tones over a root at bit 0, or nothing when it needs more than the one omission
 // that a name can write. Without the root, "omit1" is the omission.
-std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
+std::optional<Quality> ReadQuality(Tones tones, bool omitRoot)
+{
     tones |= Bit(0);
     const Third third = tones & Bit(4)   ? Third::Major
                         : tones & Bit(3) ? Third::Minor
@@ -75,11 +79,11 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
                         : tones & Bit(2) ? Third::Sus2
                                          : Third::None;
     // An augmented fifth goes with a major third, a diminished one with the others.
-    const Fifth fifth = tones & Bit(7)                                ? Fifth::Perfect
-                        : third == Third::Major && (tones & Bit(8))   ? Fifth::Sharp
-                        : tones & Bit(6)                              ? Fifth::Flat
-                        : tones & Bit(8)                              ? Fifth::Sharp
-                                                                      : Fifth::None;
+    const Fifth fifth = tones & Bit(7)                              ? Fifth::Perfect
+                        : third == Third::Major && (tones & Bit(8)) ? Fifth::Sharp
+                        : tones & Bit(6)                            ? Fifth::Flat
+                        : tones & Bit(8)                            ? Fifth::Sharp
+                                                                    : Fifth::None;
     // A sus2 stands for its third as a sus4 does, but only beside a fifth: a second without one is
     // no chord ("Csus2omit5" is a major second), and counts as a third left out.
     const bool noThird = third == Third::None || (third == Third::Sus2 && fifth == Fifth::None);
@@ -132,8 +136,7 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
     if (third == Third::Minor && fifth == Fifth::Sharp) score += top == Top::None ? 2 * kOdd : kOdd;
     // A lowered fifth beside a major third is said with a seventh ("7(b5)"); a sixth beside it is
     // a diminished seventh chord written the long way.
-    if (fifth == Fifth::Flat && third == Third::Major && top != Top::Seventh && top != Top::MajorSeventh)
-        score += kOdd;
+    if (fifth == Fifth::Flat && third == Third::Major && top != Top::Seventh && top != Top::MajorSeventh) score += kOdd;
     if (fifth == Fifth::Flat && third == Third::Minor && top == Top::Sixth && tensions != 0) score += kOdd;
     // Without its fifth, a chord needs its third and its seventh to be heard as itself.
     if (fifth == Fifth::None && (third == Third::Sus4 || top == Top::Sixth)) score += kOdd;
@@ -164,8 +167,7 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
         text += "sus2";
         score += kSus2;
     }
-    if (count == 1 && alterations == 0 && top == Top::None && !suspended &&
-        (marks[0] == "9" || marks[0] == "11")) {
+    if (count == 1 && alterations == 0 && top == Top::None && !suspended && (marks[0] == "9" || marks[0] == "11")) {
         text += "add";
         text += marks[0];
     } else if (count > 0) {
@@ -189,10 +191,11 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot) {
 
 // Triads over a dominant seventh chord, "D/C7" or "Dbm/C7", and the tensions they bring.
 struct UpperStructure {
-    int above;         // semitones from the lower chord's root up to the triad's
+    int above;  // semitones from the lower chord's root up to the triad's
     bool minorTriad;
 };
 constexpr Tones kDominantSeventh = Bit(0) | Bit(4) | Bit(7) | Bit(10);
+// clang-format off
 constexpr UpperStructure kUpperStructures[] = {
     // above  minor      adds to C7
     {2,       false},  // D:    9, #11, 13
@@ -203,18 +206,21 @@ constexpr UpperStructure kUpperStructures[] = {
     {1,       true},   // Dbm:  b9, b13
     {3,       true},   // Ebm:  #9, #11
 };
+// clang-format on
 
 // A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
 // by the chord's third (kNames): Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. A
 // bass or an upper triad's root is spelled as its degree above the chord's root (kLettersAbove).
-std::string RootSpelling(int pc, bool minor, const NoteSpellings& given) {
+std::string RootSpelling(int pc, bool minor, const NoteSpellings& given)
+{
     if (!given[pc].empty()) return given[pc];
     return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
 }
 
 // The note pc spelled as its degree above the spelled root, unless that needs a double accidental or
 // reads as E#, B#, Cb or Fb, which chord symbols avoid: then as a major key's root.
-std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& given) {
+std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& given)
+{
     if (!given[pc].empty()) return given[pc];
     const int from = PitchClassOf(root);
     const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
@@ -226,7 +232,8 @@ std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& g
 }
 
 // The home cell of each label: "p1" 0 ... "M7" 11, -1 for anything else.
-int HomeCell(char a, char b) {
+int HomeCell(char a, char b)
+{
     for (int k = 0; k < CellCount; ++k)
         if (FullIntervalRow[k * CellWidth] == a && FullIntervalRow[k * CellWidth + 1] == b) return k;
     return -1;
@@ -234,7 +241,8 @@ int HomeCell(char a, char b) {
 
 }  // namespace
 
-std::optional<ChordCells> CellsOfRow(std::string_view row) {
+std::optional<ChordCells> CellsOfRow(std::string_view row)
+{
     if (row.size() != static_cast<std::size_t>(RowLength)) return std::nullopt;
     ChordCells found{0, -1};
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -252,14 +260,15 @@ std::optional<ChordCells> CellsOfRow(std::string_view row) {
     return found;
 }
 
-std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference) {
+std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference)
+{
     using Shape = BuiltName::Shape;
     std::vector<BuiltName> names;
     const Tones over = Rotated(cells & kAllTones, -reference);  // bit 0: the reference
     if (over == 0) return names;
     const auto add = [&](Shape shape, int root, int bass, Quality&& quality, int extra, int notes) {
-        names.push_back({shape, Wrap(reference + root), Wrap(reference + bass), quality.minor,
-                         std::move(quality.text), quality.score + extra, notes});
+        names.push_back({shape, Wrap(reference + root), Wrap(reference + bass), quality.minor, std::move(quality.text),
+                         quality.score + extra, notes});
     };
 
     // A row without its root: only a name with "omit1" gives it.
@@ -303,8 +312,8 @@ std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference) {
         for (const UpperStructure& upper : kUpperStructures) {
             const Tones triad = Rotated(Bit(0) | Bit(upper.minorTriad ? 3 : 4) | Bit(7), upper.above);
             if ((triad | kDominantSeventh) != over) continue;
-            names.push_back({Shape::Upper, reference, Wrap(reference + upper.above), false,
-                             upper.minorTriad ? "m" : "", kSlash, 3});
+            names.push_back({Shape::Upper, reference, Wrap(reference + upper.above), false, upper.minorTriad ? "m" : "",
+                             kSlash, 3});
         }
     }
 
@@ -322,28 +331,29 @@ std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference) {
     return names;
 }
 
-std::string SpellRoot(const BuiltName& name, const NoteSpellings& given) {
+std::string SpellRoot(const BuiltName& name, const NoteSpellings& given)
+{
     if (name.shape == BuiltName::Shape::Slash && !given[name.bass].empty() && given[name.root].empty())
         return DegreeSpelling(given[name.bass], name.root, given);
     return RootSpelling(name.root, name.minor, given);
 }
 
-std::string SpellName(const BuiltName& name, const NoteSpellings& given) {
+std::string SpellName(const BuiltName& name, const NoteSpellings& given)
+{
     const std::string root = SpellRoot(name, given);
     switch (name.shape) {
-        case BuiltName::Shape::Plain:
-            return root + name.quality;
+        case BuiltName::Shape::Plain: return root + name.quality;
         case BuiltName::Shape::Slash:
             // The bass as the entry spells it decides the chord's root: "F#6" is "D#m7/F#".
             return root + name.quality + '/' +
                    (given[name.bass].empty() ? DegreeSpelling(root, name.bass, given) : given[name.bass]);
-        case BuiltName::Shape::Upper:
-            return DegreeSpelling(root, name.bass, given) + name.quality + '/' + root + '7';
+        case BuiltName::Shape::Upper: return DegreeSpelling(root, name.bass, given) + name.quality + '/' + root + '7';
     }
     return root;
 }
 
-std::vector<std::string> NameRow(std::string_view row, const NoteSpellings& given) {
+std::vector<std::string> NameRow(std::string_view row, const NoteSpellings& given)
+{
     std::vector<std::string> texts;
     const std::optional<ChordCells> cells = CellsOfRow(row);
     if (!cells) return texts;
@@ -354,7 +364,8 @@ std::vector<std::string> NameRow(std::string_view row, const NoteSpellings& give
 }
 
 std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, PitchClass reference,
-                            const NoteSpellings& given) {
+                            const NoteSpellings& given)
+{
     cells &= kAllTones;
     const std::vector<std::string>& lines = catalogue.Lines();
     // A scale is a name line holding "sc" and a name, with a pattern line under it.

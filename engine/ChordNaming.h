@@ -22,12 +22,12 @@ using NoteSpellings = std::array<std::string, CellCount>;
 struct BuiltName {
     enum class Shape : std::uint8_t { Plain, Slash, Upper };
     Shape shape = Shape::Plain;
-    PitchClass root = 0;   // the chord's root; the lower chord's for an upper structure
-    PitchClass bass = 0;   // a slash name's bass; the upper triad's root for an upper structure
-    bool minor = false;    // the root is spelled as a minor key
-    std::string quality;   // "m7(b5)", "7(#9)omit5"; an upper structure's triad, "" or "m"
-    int score = 0;         // lower is said first
-    int notes = 0;         // how many notes the chord over the bass holds, for the order of slash names
+    PitchClass root = 0;  // the chord's root; the lower chord's for an upper structure
+    PitchClass bass = 0;  // a slash name's bass; the upper triad's root for an upper structure
+    bool minor = false;   // the root is spelled as a minor key
+    std::string quality;  // "m7(b5)", "7(#9)omit5"; an upper structure's triad, "" or "m"
+    int score = 0;        // lower is said first
+    int notes = 0;        // how many notes the chord over the bass holds, for the order of slash names
 };
 
 // What a row sounds, bit k for cell k, and the cell its labels are named from: the cell of p1, or

@@ -17,7 +17,7 @@ using enum detail::Interval;
 // The parser only ever writes a label into its home cell or blanks it, so its row is a set of
 // intervals above the root until it is written out at the end.
 constexpr PitchClassSet Dim7 = {p1, m3, tt, M6};  // "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"
-constexpr PitchClassSet Aug  = {p1, M3, m6};      // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
+constexpr PitchClassSet Aug = {p1, M3, m6};       // "p1|  |  |  |M3|  |  |  |m6|  |  |  |"
 
 struct Tension {
     Needle mark;
@@ -25,6 +25,7 @@ struct Tension {
 };
 
 // After the natural tensions are marked with "n", each family reads unambiguously.
+// clang-format off
 constexpr Tension kTensions[] = {
     // mark   label
     {"#9",    m3},   // sharp ninth
@@ -37,12 +38,14 @@ constexpr Tension kTensions[] = {
     {"n13",   M6},   // thirteenth
     {"b13",   m6},   // flat thirteenth
 };
+// clang-format on
 
 }  // namespace
 
 namespace detail {
 
-Row ParseSuffix(std::string_view written) {
+Row ParseSuffix(std::string_view written)
+{
     // Lead-sheet spellings first become the forms the rules below read: "maj7" is "M7", "°" is
     // "m(b5)", "7sus" is "7sus4".
     QualityScratch chart;
@@ -114,7 +117,8 @@ Row ParseSuffix(std::string_view written) {
 
 // The bass after a slash is the evaluation's business: the parser reads the quality before it. The
 // "/" of "6/9" is no bass.
-IntervalRow ParseChordSuffix(std::string_view suffix) {
+IntervalRow ParseChordSuffix(std::string_view suffix)
+{
     return detail::ParseSuffix(suffix.substr(0, detail::BassSlash(suffix))).ToString();
 }
 

@@ -8,8 +8,8 @@
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "engine/PitchClassSet.h"
-#include "engine/RowMarks.h"
 #include "engine/Row.h"
+#include "engine/RowMarks.h"
 #include "engine/Spelling.h"
 #include "engine/detail/Text.h"
 
@@ -22,7 +22,8 @@ using detail::StartsWith;
 // The order in which a musician names a chord's tones, by semitones above its root: the root, the
 // third (or what stands for it), the fifth, the sixth and seventh, then the tensions. A cell that
 // serves as a third or fifth is not named again as a tension.
-std::vector<int> ChordOrder(unsigned above) {
+std::vector<int> ChordOrder(unsigned above)
+{
     const auto has = [above](int semitones) { return (above >> semitones & 1u) != 0; };
     std::vector<int> order;
     const auto add = [&](int semitones) {
@@ -31,12 +32,15 @@ std::vector<int> ChordOrder(unsigned above) {
     };
     add(0);
     for (int third : {4, 3, 5, 2})  // major, minor, sus4, sus2
-        if (has(third)) { add(third); break; }
+        if (has(third)) {
+            add(third);
+            break;
+        }
     if (has(7)) {
         add(7);
     } else {
-        add(6);                  // the flat fifth
-        if (has(4)) add(8);      // the sharp fifth beside a major third
+        add(6);              // the flat fifth
+        if (has(4)) add(8);  // the sharp fifth beside a major third
     }
     if (!has(10) && !has(11)) add(9);  // the sixth, or the diminished seventh
     add(10);
@@ -46,7 +50,8 @@ std::vector<int> ChordOrder(unsigned above) {
 }
 
 // A note as the entry wrote it, with its letter in capitals: "bb" is "Bb", "f3" is "F#".
-std::string Written(std::string_view note) {
+std::string Written(std::string_view note)
+{
     std::string out(note);
     if (!out.empty()) out[0] = detail::UpperAscii(out[0]);
     if (out.size() == 2) out[1] = (out[1] == '3' || out[1] == '#') ? '#' : 'b';
@@ -63,7 +68,8 @@ struct Convention {
 
 // A lone 9, 11 or 13 right after the root or its "m", with no seventh anywhere; or a "dim" without
 // its 7.
-Convention ConventionOf(std::string_view q) {
+Convention ConventionOf(std::string_view q)
+{
     Convention c;
     const std::size_t dim = detail::Find(q, "dim");
     if (dim != std::string_view::npos && detail::At(q, dim + 3) != '7') {
@@ -92,7 +98,8 @@ Convention ConventionOf(std::string_view q) {
 
 }  // namespace
 
-ChordReading ReadChordText(std::string_view text) {
+ChordReading ReadChordText(std::string_view text)
+{
     detail::TextScratch plainRoom, spaceRoom, writtenRoom;
     const std::string_view entry = detail::EntryTextOf(text, plainRoom, spaceRoom);
     const bool plainChanged = detail::WithoutSpaces(text, writtenRoom) != entry;

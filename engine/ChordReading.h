@@ -20,9 +20,9 @@ struct ChordReading {
     std::string readAs;              // "CM7": the entry as the parser read it
     std::vector<std::string> notes;  // {"C", "E", "G", "B"}: the bass first, then root, third, fifth...
     Convention convention = Convention::None;
-    int tension = 0;                 // 9, 11 or 13 for a lone tension
-    bool dominant = false;           // the lone tension stands right after the root: "C9", not "Cm9"
-    std::string otherReading;        // "C7(9)" for a lone tension, "Cm(b5)" (the triad) for "dim"
+    int tension = 0;           // 9, 11 or 13 for a lone tension
+    bool dominant = false;     // the lone tension stands right after the root: "C9", not "Cm9"
+    std::string otherReading;  // "C7(9)" for a lone tension, "Cm(b5)" (the triad) for "dim"
 };
 
 // ReadChordText("Cmaj7") == {said, "CM7", {"C", "E", "G", "B"}}; ReadChordText("C9") == {said,

@@ -17,7 +17,8 @@ using detail::UpperAscii;
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool StartsWithSc(std::string_view suffix) {
+bool StartsWithSc(std::string_view suffix)
+{
     return suffix.size() >= 2 && LowerAscii(suffix[0]) == 's' && LowerAscii(suffix[1]) == 'c';
 }
 
@@ -29,7 +30,8 @@ struct Separator {
 // Where the quality ends and the bass begins. "on" means what "/" means wherever a chord has one:
 // typing turns it into "/" anyway, and a pasted "AbmonG7" then reads as "Abm/G7". A scale's key may
 // hold "on" ("scIonian"), so only "/" ends it. The "/" of "6/9" is no bass.
-Separator SeparatorOf(std::string_view suffix, bool scale) {
+Separator SeparatorOf(std::string_view suffix, bool scale)
+{
     if (scale) return {Find(suffix, '/'), 1};
     for (std::size_t i = 0; i < suffix.size(); ++i) {
         if (suffix[i] == '/' && !detail::IsSixNineSlash(suffix, i)) return {i, 1};
@@ -39,7 +41,8 @@ Separator SeparatorOf(std::string_view suffix, bool scale) {
 }
 
 // Out of line, so that the chord path keeps returning its entry in place.
-[[gnu::noinline]] Entry NoteListEntry(std::string_view text) {
+[[gnu::noinline]] Entry NoteListEntry(std::string_view text)
+{
     Entry entry;
     entry.root = text.substr(0, text[1] == ',' ? 1 : 2);
     entry.notes = text;
@@ -48,7 +51,8 @@ Separator SeparatorOf(std::string_view suffix, bool scale) {
 
 }  // namespace
 
-Entry SplitSuffix(std::string_view root, std::string_view suffix) {
+Entry SplitSuffix(std::string_view root, std::string_view suffix)
+{
     Entry entry;
     entry.root = root;
     entry.scale = StartsWithSc(suffix);
@@ -65,7 +69,8 @@ Entry SplitSuffix(std::string_view root, std::string_view suffix) {
     return entry;
 }
 
-Entry SplitEntry(std::string_view text) {
+Entry SplitEntry(std::string_view text)
+{
     // A note list's first comma stands right after its first note, so the test turns every other
     // entry away at its second or third character.
     if (detail::MayBeNoteList(text) && detail::ReadNoteList(text)) [[unlikely]]
@@ -73,12 +78,14 @@ Entry SplitEntry(std::string_view text) {
     return SplitChord(text);
 }
 
-bool StartsWithNoteLetter(std::string_view text) {
+bool StartsWithNoteLetter(std::string_view text)
+{
     const char letter = UpperAscii(At(text, 0));
     return letter >= 'A' && letter <= 'G';
 }
 
-Entry SplitChord(std::string_view text) {
+Entry SplitChord(std::string_view text)
+{
     const std::string_view root = LeadingNote(text);
     return SplitSuffix(root, From(text, root.size()));
 }

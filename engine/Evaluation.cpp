@@ -28,7 +28,8 @@ constexpr auto kFullTwice = [] {
     return twice;
 }();
 
-void ApplyBassTo(Row& row, std::string_view bass) {
+void ApplyBassTo(Row& row, std::string_view bass)
+{
     if (bass.empty() || row.IsEmpty()) return;
     const int bassCell = PitchClassOf(bass);
     // Every label above the bass, with p1 on the bass's own cell.
@@ -39,16 +40,16 @@ void ApplyBassTo(Row& row, std::string_view bass) {
 
 // A look-up's report as the caller keeps it: the caption in Japanese, or the status unworded for a
 // caller that words it in the user's language.
-void Report(const detail::ScaleMatch& match, std::vector<std::string>& statuses) {
+void Report(const detail::ScaleMatch& match, std::vector<std::string>& statuses)
+{
     statuses.push_back(detail::StatusOf(match));
 }
-void Report(const detail::ScaleMatch& match, std::vector<ScaleStatus>& statuses) {
-    statuses.push_back(match.status);
-}
+void Report(const detail::ScaleMatch& match, std::vector<ScaleStatus>& statuses) { statuses.push_back(match.status); }
 
 // A scale's root-relative row; the look-up's report joins statuses. Kept out of the chord path.
 template <class Statuses>
-[[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view key, Statuses& statuses) {
+[[gnu::noinline]] Row ScaleRow(const ScaleCatalogue& catalogue, std::string_view key, Statuses& statuses)
+{
     const detail::ScaleMatch scale = detail::MatchScale(catalogue, key);
     Report(scale, statuses);
     return Row(scale.pattern);
@@ -56,7 +57,8 @@ template <class Statuses>
 
 // Every listed note sounds, named from the first one, which is the entry's root. Kept out of the
 // chord path.
-[[gnu::noinline]] Row NoteListRow(std::string_view notes) {
+[[gnu::noinline]] Row NoteListRow(std::string_view notes)
+{
     const std::optional<detail::NoteSet> set = detail::ReadNoteList(notes);
     return Row::OfIntervals(set ? set->intervals : PitchClassSet{0});
 }
@@ -64,9 +66,9 @@ template <class Statuses>
 // One chord, scale or note list over its bass; the chord under an upper structure is the caller's.
 // One row object on every path, so that it is built in place of the result.
 template <class Statuses>
-[[gnu::always_inline]] inline Row EvaluatePart(const ScaleCatalogue& catalogue, const Entry& entry,
-                                               Statuses& statuses) {
-    Row row = entry.scale            ? ScaleRow(catalogue, entry.quality, statuses)
+[[gnu::always_inline]] inline Row EvaluatePart(const ScaleCatalogue& catalogue, const Entry& entry, Statuses& statuses)
+{
+    Row row = entry.scale           ? ScaleRow(catalogue, entry.quality, statuses)
               : entry.notes.empty() ? detail::ParseSuffix(entry.quality)
                                     : NoteListRow(entry.notes);
     row = row.Rotated(PitchClassOf(entry.root));
@@ -78,7 +80,8 @@ template <class Statuses>
 }
 
 template <class Statuses>
-Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses) {
+Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses)
+{
     TextScratch plain, scratch;
     const Entry entry = SplitEntry(detail::EntryTextOf(text, plain, scratch));
     Row result = EvaluatePart(catalogue, entry, statuses);
@@ -94,32 +97,36 @@ Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuse
 
 }  // namespace
 
-Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text) {
+Evaluation EvaluateChordText(const ScaleCatalogue& catalogue, std::string_view text)
+{
     std::vector<std::string> statuses;
     const Row row = EvaluateText(catalogue, text, statuses);
     return {row.ToString(), std::move(statuses)};
 }
 
-UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text) {
+UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text)
+{
     std::vector<ScaleStatus> statuses;
     const Row row = EvaluateText(catalogue, text, statuses);
     return {row.ToString(), std::move(statuses)};
 }
 
-IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
-                          std::vector<std::string>& statuses) {
+IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry, std::vector<std::string>& statuses)
+{
     return EvaluatePart(catalogue, entry, statuses).ToString();
 }
 
-IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
-                                  std::string_view suffix, std::vector<std::string>& statuses) {
+IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root, std::string_view suffix,
+                                  std::vector<std::string>& statuses)
+{
     TextScratch rootPlain, suffixPlain, rootScratch, suffixScratch;
     const Entry entry = SplitSuffix(WithoutSpaces(detail::PlainText(root, rootPlain), rootScratch),
                                     WithoutSpaces(detail::PlainText(suffix, suffixPlain), suffixScratch));
     return EvaluatePart(catalogue, entry, statuses).ToString();
 }
 
-IntervalRow ApplyBass(std::string_view row, std::string_view bass) {
+IntervalRow ApplyBass(std::string_view row, std::string_view bass)
+{
     Row out(row);
     ApplyBassTo(out, bass);
     return out.ToString();

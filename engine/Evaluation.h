@@ -35,12 +35,11 @@ UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, st
 
 // EvaluateChord(catalogue, SplitEntry("D/F#"), statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
 // one chord or scale over its bass, without the chord under it; look-ups append their captions.
-IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry,
-                          std::vector<std::string>& statuses);
+IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry, std::vector<std::string>& statuses);
 
 // EvaluateRootAndSuffix(catalogue, "C", "onE", statuses) == "m6|  |  |  |p1|  |  |m3|  |  |  |  |".
-IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root,
-                                  std::string_view suffix, std::vector<std::string>& statuses);
+IntervalRow EvaluateRootAndSuffix(const ScaleCatalogue& catalogue, std::string_view root, std::string_view suffix,
+                                  std::vector<std::string>& statuses);
 
 // ApplyBass(RotateRow("G", "p1|  |  |  |M3|..."), "Bb") names every sounding cell from B flat and
 // puts p1 on the bass, whether or not it is a chord tone.

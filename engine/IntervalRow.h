@@ -6,7 +6,7 @@
 
 namespace tonvista {
 
-using PitchClass = int;      // 0..11, C = 0, upward in semitones
+using PitchClass = int;  // 0..11, C = 0, upward in semitones
 using IntervalRow = std::string;
 
 // A row is twelve cells of three characters: a two-character label and a "|".
@@ -15,10 +15,10 @@ inline constexpr int CellWidth = 3;
 inline constexpr int RowLength = CellCount * CellWidth;
 
 inline constexpr std::string_view FullIntervalRow = "p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|";
-inline constexpr std::string_view RootOnlyRow     = "p1|  |  |  |  |  |  |  |  |  |  |  |";
-inline constexpr std::string_view BlankRow        = "  |  |  |  |  |  |  |  |  |  |  |  |";
+inline constexpr std::string_view RootOnlyRow = "p1|  |  |  |  |  |  |  |  |  |  |  |";
+inline constexpr std::string_view BlankRow = "  |  |  |  |  |  |  |  |  |  |  |  |";
 // The natural notes, each letter doubled to fill its cell: the row the others are read against.
-inline constexpr std::string_view NoteNameRow     = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
+inline constexpr std::string_view NoteNameRow = "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|";
 
 // Rows of another length than 36 characters can only come from a catalogue line. Every operation
 // below that takes a row first fits it to 36 characters: a longer text is cut after its twelfth cell,

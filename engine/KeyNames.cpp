@@ -4,8 +4,8 @@
 
 #include "engine/NoteList.h"
 #include "engine/PitchClassSet.h"
-#include "engine/RowMarks.h"
 #include "engine/Row.h"
+#include "engine/RowMarks.h"
 #include "engine/Spelling.h"
 #include "engine/detail/Text.h"
 
@@ -17,7 +17,8 @@ constexpr bool IsBlackKey(int pc) { return pc == 1 || pc == 3 || pc == 6 || pc =
 
 // A note as it was typed, with its letter in capitals: "bb" is "Bb", "f3" is "F#"; "" for a text
 // that begins with no note letter.
-std::string AsTyped(std::string_view note) {
+std::string AsTyped(std::string_view note)
+{
     note = detail::LeadingNote(note);
     if (note.empty()) return {};
     const char letter = detail::UpperAscii(note[0]);
@@ -27,7 +28,8 @@ std::string AsTyped(std::string_view note) {
 
 }  // namespace
 
-std::array<std::string, CellCount> KeyNamesOf(const SpelledEntry& field) {
+std::array<std::string, CellCount> KeyNamesOf(const SpelledEntry& field)
+{
     std::array<std::string, CellCount> out;
     const PitchClassSet sounding = detail::Row(field.row).SoundingCells();
     if (sounding.IsEmpty()) return out;
@@ -56,8 +58,9 @@ std::array<std::string, CellCount> KeyNamesOf(const SpelledEntry& field) {
     return out;
 }
 
-std::vector<std::string> BlackKeyNames(const SpelledEntry& first, const SpelledEntry& second,
-                                       std::string_view lowNote, int length) {
+std::vector<std::string> BlackKeyNames(const SpelledEntry& first, const SpelledEntry& second, std::string_view lowNote,
+                                       int length)
+{
     std::vector<std::string> out;
     if (length <= 0) return out;
     const std::array<std::string, CellCount> names[] = {KeyNamesOf(first), KeyNamesOf(second)};

@@ -30,7 +30,7 @@ std::array<std::string, CellCount> KeyNamesOf(const SpelledEntry& field);
 // lowNote up, wrapping past B. A black key that both fields sound shows the first field's spelling,
 // as the row's description names a note that both chords share. BlackKeyNames({Bb7}, {F#}, "A", 3)
 // == {"", "Bb", ""}: A, then A# in Bb7's spelling, then B.
-std::vector<std::string> BlackKeyNames(const SpelledEntry& first, const SpelledEntry& second,
-                                       std::string_view lowNote, int length);
+std::vector<std::string> BlackKeyNames(const SpelledEntry& first, const SpelledEntry& second, std::string_view lowNote,
+                                       int length);
 
 }  // namespace tonvista

@@ -32,9 +32,7 @@ struct NoteSet {
 
 // A note can only be one or two characters, so the first comma of a list stands at index 1 or 2:
 // every other entry is turned away here, before anything is read.
-constexpr bool MayBeNoteList(std::string_view text) {
-    return text.size() >= 3 && (text[1] == ',' || text[2] == ',');
-}
+constexpr bool MayBeNoteList(std::string_view text) { return text.size() >= 3 && (text[1] == ',' || text[2] == ','); }
 
 // The notes of a text without spaces, or nothing when it is no note list.
 std::optional<NoteSet> ReadNoteList(std::string_view text);

@@ -11,7 +11,8 @@
 namespace tonvista {
 
 // Wrap(14) == 2, Wrap(-1) == 11: a count of semitones from C, of either sign, as its pitch class.
-constexpr PitchClass Wrap(int semitones) {
+constexpr PitchClass Wrap(int semitones)
+{
     const int rest = semitones % CellCount;  // -11..11, with the sign of semitones
     return rest < 0 ? rest + CellCount : rest;
 }
@@ -20,7 +21,8 @@ class PitchClassSet {
 public:
     // PitchClassSet{0, 4, 7} holds C, E and G; PitchClassSet() holds nothing. Members are 0..11.
     constexpr PitchClassSet() = default;
-    constexpr PitchClassSet(std::initializer_list<PitchClass> members) {
+    constexpr PitchClassSet(std::initializer_list<PitchClass> members)
+    {
         for (PitchClass pc : members) Add(pc);
     }
 
@@ -49,7 +51,8 @@ public:
 
     // {0, 4, 7}.Rotated(2) == {2, 6, 9}, {0, 4, 7}.Rotated(-4) == {0, 3, 8}: every member moved up by
     // semitones, wrapping past B; a negative count moves them down.
-    constexpr PitchClassSet Rotated(int semitones) const {
+    constexpr PitchClassSet Rotated(int semitones) const
+    {
         const int by = Wrap(semitones);
         return PitchClassSet(((bits_ << by) | (bits_ >> (CellCount - by))) & kAll);
     }

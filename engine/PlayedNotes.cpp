@@ -16,7 +16,8 @@ PitchClass PitchClassOfKey(int key) { return Wrap(key); }
 
 // A note on its own, as the chord names spell a root that no entry spells: the major key with fewer
 // accidentals.
-std::string Spelled(PitchClass pc) {
+std::string Spelled(PitchClass pc)
+{
     detail::BuiltName name;
     name.root = pc;
     return detail::SpellRoot(name, detail::NoteSpellings{});
@@ -24,7 +25,8 @@ std::string Spelled(PitchClass pc) {
 
 }  // namespace
 
-std::string PlayedNoteList(std::span<const int> keys) {
+std::string PlayedNoteList(std::span<const int> keys)
+{
     std::vector<int> sorted;
     for (const int key : keys)
         if (key >= 0 && key < KeyCount) sorted.push_back(key);
@@ -44,12 +46,14 @@ std::string PlayedNoteList(std::span<const int> keys) {
     return list;
 }
 
-std::string KeyName(int key) {
+std::string KeyName(int key)
+{
     if (key < 0 || key >= KeyCount) return {};
     return Spelled(PitchClassOfKey(key)) + std::to_string(key / CellCount - 1);
 }
 
-std::vector<int> StackedKeys(std::string_view list, int bassKey) {
+std::vector<int> StackedKeys(std::string_view list, int bassKey)
+{
     std::vector<int> stacked;
     unsigned listed = 0;
     int below = bassKey - 1;  // each note goes on the nearest key above this one

@@ -25,7 +25,8 @@ public:
     // Row(RootOnlyRow) holds "p1|  |..."; Row() is the empty text, the absence of a row.
     Row() = default;
     // A catalogue line of another length is cut after twelve cells, or completed with empty cells.
-    explicit Row(std::string_view text) : empty_(text.empty()) {
+    explicit Row(std::string_view text) : empty_(text.empty())
+    {
         if (empty_) return;
         if (text.size() == RowLength) {  // every well-formed row: one fixed-size copy
             std::memcpy(chars_.data(), text.data(), RowLength);
@@ -37,7 +38,8 @@ public:
     }
 
     // The labels of a set of intervals above the root, each in its home cell.
-    static Row OfIntervals(PitchClassSet intervals) {
+    static Row OfIntervals(PitchClassSet intervals)
+    {
         Row row(BlankRow);
         for (unsigned bits = intervals.Bits(); bits != 0; bits &= bits - 1) {
             const int at = std::countr_zero(bits) * CellWidth;
@@ -51,7 +53,8 @@ public:
 
     // The cells that sound: every cell whose label is not two spaces, whatever it says, since
     // catalogue rows and the mode guide carry labels of their own. None in the empty row.
-    PitchClassSet SoundingCells() const {
+    PitchClassSet SoundingCells() const
+    {
         PitchClassSet cells;
         for (int k = 0; k < CellCount && !empty_; ++k)
             if (chars_[k * CellWidth] != ' ' || chars_[k * CellWidth + 1] != ' ') cells.Add(k);
@@ -62,14 +65,16 @@ public:
     bool operator==(std::string_view text) const { return View() == text; }
 
     // Cell k's two label characters become label's.
-    void SetCell(int k, std::string_view label) {
+    void SetCell(int k, std::string_view label)
+    {
         if (empty_) return;
         chars_[k * CellWidth] = label[0];
         chars_[k * CellWidth + 1] = label[1];
     }
 
     // The row turned right by `cells` (0..11), so that its cell 0 lands on cell `cells`.
-    Row Rotated(int cells) const {
+    Row Rotated(int cells) const
+    {
         if (empty_ || cells == 0) return *this;
         // The row written twice holds every rotation as one stretch of 36 characters.
         std::array<char, 2 * RowLength> twice;
@@ -82,13 +87,15 @@ public:
     }
 
     // Every non-space character of upper replaces this row's character at the same position.
-    void Overlay(const Row& upper) {
+    void Overlay(const Row& upper)
+    {
         if (empty_ || upper.empty_) return;
         SelectBySpaces(chars_, upper.chars_, chars_, upper.chars_);
     }
 
     // Every sounding cell takes reference's label: relabelling against another root.
-    void Relabel(const Row& reference) {
+    void Relabel(const Row& reference)
+    {
         if (empty_ || reference.empty_) return;
         SelectBySpaces(chars_, chars_, chars_, reference.chars_);
     }

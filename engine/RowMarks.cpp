@@ -17,7 +17,8 @@ using enum detail::Interval;
 // A scale's note a semitone above a chord tone is the avoid note, a minor ninth over that tone. A
 // scale note that the chord sounds itself is a common tone even when it also lies a semitone above
 // another chord tone: the chord has chosen that rub.
-void MarkAgainst(PitchMarks& marks, PitchClassSet own, PitchClassSet other, bool scaleAgainstChord) {
+void MarkAgainst(PitchMarks& marks, PitchClassSet own, PitchClassSet other, bool scaleAgainstChord)
+{
     const PitchClassSet clashes = scaleAgainstChord ? other.Rotated(1) : PitchClassSet();
     for (int pc = 0; pc < CellCount; ++pc) {
         if (!own.Contains(pc)) continue;
@@ -32,7 +33,8 @@ void MarkAgainst(PitchMarks& marks, PitchClassSet own, PitchClassSet other, bool
 // sounds decides: three semitones beside a major third are the sharp ninth; six are a sharp fourth
 // beside a perfect fifth and a flat fifth in its place; eight are a flat sixth beside either fifth
 // and a sharp fifth when no fifth sounds, as in an augmented chord.
-int LettersAbove(int semitones, PitchClassSet above) {
+int LettersAbove(int semitones, PitchClassSet above)
+{
     switch (semitones) {
         case m3: return above.Contains(M3) ? 1 : 2;
         case tt: return above.Contains(p5) ? 3 : 4;
@@ -43,7 +45,8 @@ int LettersAbove(int semitones, PitchClassSet above) {
 
 }  // namespace
 
-RowMarks MarkRows(MarkedEntry first, MarkedEntry second) {
+RowMarks MarkRows(MarkedEntry first, MarkedEntry second)
+{
     RowMarks marks;
     for (PitchMarks& row : marks) row.fill(CellMark::Plain);
     const PitchClassSet a = PitchClassSet::OfRow(first.row);
@@ -52,10 +55,7 @@ RowMarks MarkRows(MarkedEntry first, MarkedEntry second) {
     for (int pc = 0; pc < CellCount; ++pc) {
         const bool inA = a.Contains(pc);
         const bool inB = b.Contains(pc);
-        marks[0][pc] = inA && inB ? CellMark::Both
-                     : inA        ? CellMark::First
-                     : inB        ? CellMark::Second
-                                  : CellMark::Plain;
+        marks[0][pc] = inA && inB ? CellMark::Both : inA ? CellMark::First : inB ? CellMark::Second : CellMark::Plain;
     }
     // Against an empty or blank row nothing is shared and nothing clashes.
     if (a.IsEmpty() || b.IsEmpty()) return marks;
@@ -64,7 +64,8 @@ RowMarks MarkRows(MarkedEntry first, MarkedEntry second) {
     return marks;
 }
 
-std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowNote, int length) {
+std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowNote, int length)
+{
     std::vector<CellMark> out;
     if (length <= 0) return out;
     const int start = NoteIndex(lowNote);
@@ -73,8 +74,8 @@ std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowN
     return out;
 }
 
-std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_view reference,
-                                              std::string_view bass) {
+std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_view reference, std::string_view bass)
+{
     reference = detail::LeadingNote(reference);
     bass = detail::LeadingNote(bass);
     std::array<std::string, CellCount> names;
@@ -92,14 +93,14 @@ std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_
     }
     if (const int bassLetter = LetterOf(bass); bassLetter >= 0) {
         const PitchClass pc = NoteIndex(bass);
-        if (std::string name = SpellOnLetter(kLetters[bassLetter], pc); !name.empty())
-            names[pc] = std::move(name);
+        if (std::string name = SpellOnLetter(kLetters[bassLetter], pc); !name.empty()) names[pc] = std::move(name);
     }
     return names;
 }
 
 std::vector<std::string> MarkedNotes(const PitchMarks& marks, CellMark mark,
-                                     const std::array<std::string, CellCount>& names, PitchClass from) {
+                                     const std::array<std::string, CellCount>& names, PitchClass from)
+{
     std::vector<std::string> out;
     for (int i = 0; i < CellCount; ++i) {
         const PitchClass pc = Wrap(Wrap(from) + i);

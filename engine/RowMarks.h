@@ -40,8 +40,7 @@ std::vector<CellMark> WindowMarks(const PitchMarks& marks, std::string_view lowN
 // note its harmony stands on: SpellNotes(Dm7b5, "D", "")[8] == "Ab" (a flat fifth), [5] == "F" (a
 // minor third). The bass keeps the spelling it was typed in. A note that would need a
 // double accidental, and every note when reference is no note, is spelled as chord charts do.
-std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_view reference,
-                                              std::string_view bass);
+std::array<std::string, CellCount> SpellNotes(std::string_view row, std::string_view reference, std::string_view bass);
 
 // The names of the pitch classes that carry mark, upward from the pitch class from: for Dm against
 // F, MarkedNotes(MarkRows(...)[1], CellMark::Common, names, 2) == {"F", "A"}, and from 7 {"A", "F"}.

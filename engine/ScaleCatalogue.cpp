@@ -9,7 +9,8 @@
 
 namespace tonvista {
 
-ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
+ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText)
+{
     std::string decoded;
     detail::CatalogueLines split = detail::SplitLines(detail::AsUtf8(fileText, decoded));
     ScaleCatalogue catalogue;
@@ -21,7 +22,8 @@ ScaleCatalogue ScaleCatalogue::FromText(std::string_view fileText) {
     return catalogue;
 }
 
-std::size_t ScaleCatalogue::LineAt(std::size_t offset) const {
+std::size_t ScaleCatalogue::LineAt(std::size_t offset) const
+{
     const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
     return next == lineStarts_.begin() ? 0 : static_cast<std::size_t>(next - lineStarts_.begin()) - 1;
 }

@@ -32,7 +32,17 @@ class ScaleFileError : public std::runtime_error {
 public:
     // Why a file is refused beyond its not opening: Unreadable says no more than the sentence.
     // DanglingLink: a symbolic link to nothing; LinkLoop: links that lead back to themselves.
-    enum class Reason { Unreadable, Directory, NamedPipe, Device, Socket, NotRegular, TooLarge, DanglingLink, LinkLoop };
+    enum class Reason {
+        Unreadable,
+        Directory,
+        NamedPipe,
+        Device,
+        Socket,
+        NotRegular,
+        TooLarge,
+        DanglingLink,
+        LinkLoop
+    };
 
     explicit ScaleFileError(const std::string& fileName, Reason reason = Reason::Unreadable);
 

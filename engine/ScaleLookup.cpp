@@ -1,5 +1,5 @@
-#include "engine/ScaleCatalogue.h"
 #include "engine/ScaleLookup.h"
+#include "engine/ScaleCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,8 @@ namespace tonvista {
 
 namespace detail {
 
-ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key) {
+ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key)
+{
     key = key.substr(0, key.find('/'));
 
     // Keys are short; a long one is rare enough to pay for its own buffer.
@@ -42,7 +43,8 @@ ScaleMatch MatchScale(const ScaleCatalogue& catalogue, std::string_view key) {
 
 }  // namespace detail
 
-ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key) {
+ScaleLookup LookupScale(const ScaleCatalogue& catalogue, std::string_view key)
+{
     const detail::ScaleMatch match = detail::MatchScale(catalogue, key);
     return {std::string(match.pattern), detail::StatusOf(match), true};
 }

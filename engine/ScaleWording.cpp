@@ -12,7 +12,8 @@ constexpr std::string_view kUndefined = "Tonvista - [エラー]未定義のス�
 
 namespace detail {
 
-std::string StatusOf(const ScaleMatch& match) {
+std::string StatusOf(const ScaleMatch& match)
+{
     switch (match.status.kind) {
         case ScaleStatus::Kind::Undefined: return std::string(kUndefined);
         case ScaleStatus::Kind::AskForName: return std::string(kAskForName);
@@ -26,7 +27,8 @@ std::string StatusOf(const ScaleMatch& match) {
 
 }  // namespace detail
 
-std::string StatusText(const ScaleCatalogue& catalogue, const ScaleStatus& status) {
+std::string StatusText(const ScaleCatalogue& catalogue, const ScaleStatus& status)
+{
     detail::ScaleMatch match{{}, {}, status};
     if (status.kind == ScaleStatus::Kind::Named && status.nameLine < catalogue.Lines().size())
         match.name = catalogue.Lines()[status.nameLine];

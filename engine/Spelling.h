@@ -19,10 +19,13 @@ namespace tonvista::detail {
 // AccidentalOf('3') == '#', AccidentalOf('B') == 'b': the accidental that a character right after a
 // note letter stands for, '\0' for any other. "3" and "B" are what a quick typist means by "#" and
 // "b": the same keys with the shift key missed or held.
-constexpr char AccidentalOf(char c) {
+constexpr char AccidentalOf(char c)
+{
     switch (c) {
-        case '#': case '3': return '#';
-        case 'b': case 'B': return 'b';
+        case '#':
+        case '3': return '#';
+        case 'b':
+        case 'B': return 'b';
         default: return '\0';
     }
 }
@@ -34,6 +37,7 @@ struct Letter {
 
 // The 21 spellings that read as a note: each letter alone, with "#" and with "b". Everything else,
 // "H", "C##" or "C7", reads as C.
+// clang-format off
 inline constexpr Letter kSpellings[] = {
     // letter  natural  sharp  flat
     {'C',       0,       1,    11},   // "Cb" is B
@@ -44,6 +48,7 @@ inline constexpr Letter kSpellings[] = {
     {'A',       9,      10,     8},
     {'B',      11,       0,    10},   // "B#" is C
 };
+// clang-format on
 
 // The same spellings by letter, A to G, so that reading a note takes no search.
 inline constexpr auto kSpellingsByLetter = [] {
@@ -52,7 +57,8 @@ inline constexpr auto kSpellingsByLetter = [] {
     return byLetter;
 }();
 
-constexpr PitchClass PitchClassOf(std::string_view spelling) {
+constexpr PitchClass PitchClassOf(std::string_view spelling)
+{
     if (spelling.empty() || spelling.size() > 2) return 0;
     const int letter = UpperAscii(spelling[0]) - 'A';
     if (letter < 0 || letter >= static_cast<int>(kSpellingsByLetter.size())) return 0;
@@ -74,6 +80,7 @@ struct PitchClassNames {
 // also how a chord's root is spelled when the entry does not spell it; and as the root of a minor
 // chord, the minor key with fewer accidentals ("C#m", "Ebm"). At six accidentals each, major takes
 // the sharps (F#) and minor the flats (Ebm).
+// clang-format off
 inline constexpr PitchClassNames kNames[CellCount] = {
     // sharp  chart  minor        pitch class
     {"C",     "C",   "C"},     // 0
@@ -89,12 +96,14 @@ inline constexpr PitchClassNames kNames[CellCount] = {
     {"A#",    "Bb",  "Bb"},    // 10
     {"B",     "B",   "B"},     // 11
 };
+// clang-format on
 
 // The note letters from C upward.
 inline constexpr std::string_view kLetters = "CDEFGAB";
 
 // LetterOf("f#") == 3, the place of F in kLetters; -1 for a text that begins with no note letter.
-constexpr int LetterOf(std::string_view note) {
+constexpr int LetterOf(std::string_view note)
+{
     const std::size_t at = kLetters.find(UpperAscii(At(note, 0)));
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
@@ -111,7 +120,8 @@ inline constexpr int kLettersAbove[CellCount] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6
 
 // SpellOnLetter('D', 1) == "Db", SpellOnLetter('B', 0) == "B#": the letter with the one accidental, or
 // none, that makes pc; "" where that would take two.
-inline std::string SpellOnLetter(char letter, PitchClass pc) {
+inline std::string SpellOnLetter(char letter, PitchClass pc)
+{
     const int offset = Wrap(pc - kSpellingsByLetter[letter - 'A'].natural);
     if (offset == 0) return std::string(1, letter);
     if (offset == 1) return std::string{letter, '#'};
@@ -124,7 +134,8 @@ constexpr bool IsAccidental(char c) { return c == 'b' || c == '#'; }
 
 // The note a text begins with: one letter, or a letter and its accidental; empty for an empty text.
 // LeadingNote("Bb7") == "Bb", LeadingNote("BB7") == "B".
-constexpr std::string_view LeadingNote(std::string_view text) {
+constexpr std::string_view LeadingNote(std::string_view text)
+{
     return text.substr(0, IsAccidental(At(text, 1)) ? 2 : std::min<std::size_t>(text.size(), 1));
 }
 

@@ -27,6 +27,7 @@ using detail::PitchClassOf;
 // scale. "m(b5)" is the diminished triad and "dim7" the four-note diminished chord (a bare "dim"
 // reads the same); "m7(b5)" is half-diminished; a dominant ninth is "7(9)", since a bare "9" adds no
 // seventh; "omit3" is the power chord.
+// clang-format off
 constexpr std::string_view kQualities[] = {
     // triads, suspension, power chord
     "", "m", "m(b5)", "aug", "sus4", "omit3",
@@ -43,6 +44,7 @@ constexpr std::string_view kQualities[] = {
     "7(13)", "7(9,13)", "7(b9,13)", "7(#11,13)", "7(9,#11,13)", "7(b13)", "7(9,b13)", "7(b9,b13)",
     "7(#9,b13)",
 };
+// clang-format on
 
 struct UpperStructure {
     int above;               // semitones from the lower chord's root up to the triad's
@@ -51,6 +53,7 @@ struct UpperStructure {
 
 // Triads over a dominant seventh chord, "D/C7" or "Dbm/C7", and the tensions they bring.
 constexpr std::string_view kLowerChord = "7";
+// clang-format off
 constexpr UpperStructure kUpperStructures[] = {
     // above  triad     adds to C7
     {2,       ""},   // D:    9, #11, 13
@@ -61,19 +64,20 @@ constexpr UpperStructure kUpperStructures[] = {
     {1,       "m"},  // Dbm:  b9, b13
     {3,       "m"},  // Ebm:  #9, #11
 };
+// clang-format on
 
 enum class Shape : std::uint8_t { Plain, Slash, Upper };
 
 // One name of the vocabulary, kept in parts so that it can be spelled the way an entry spells its notes.
 struct Name {
     Shape shape;
-    std::uint8_t chord;  // in kQualities; in kUpperStructures for an upper structure
-    std::uint8_t root;   // the chord's root; the lower chord's for an upper structure
-    std::uint8_t bass;   // a slash name's bass
-    bool minor;          // the root is spelled as a minor key
-    int tensions;        // ninths, elevenths and thirteenths, written or brought by an upper triad
-    PitchClassSet tones; // what it sounds
-    std::string text;    // spelled by RootSpelling and DegreeSpelling below
+    std::uint8_t chord;   // in kQualities; in kUpperStructures for an upper structure
+    std::uint8_t root;    // the chord's root; the lower chord's for an upper structure
+    std::uint8_t bass;    // a slash name's bass
+    bool minor;           // the root is spelled as a minor key
+    int tensions;         // ninths, elevenths and thirteenths, written or brought by an upper triad
+    PitchClassSet tones;  // what it sounds
+    std::string text;     // spelled by RootSpelling and DegreeSpelling below
 };
 
 // The entry's own spelling of a note, by pitch class; empty where it spells none.
@@ -81,7 +85,8 @@ using Spellings = std::array<std::string, CellCount>;
 
 // A row as a number, four bits a cell: 0 for an empty cell, 1 + the home cell of its label otherwise.
 // A row that holds anything but the twelve labels has no number, and no name gives it.
-std::optional<std::uint64_t> RowKey(std::string_view row) {
+std::optional<std::uint64_t> RowKey(std::string_view row)
+{
     if (row.size() != static_cast<std::size_t>(RowLength)) return std::nullopt;
     std::uint64_t key = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -99,7 +104,8 @@ std::optional<std::uint64_t> RowKey(std::string_view row) {
 }
 
 // "9", "11" and "13" as written, each once: "7(9,#11,13)" has three, "69" one.
-int WrittenTensions(std::string_view quality) {
+int WrittenTensions(std::string_view quality)
+{
     int count = 0;
     for (std::size_t i = 0; i < quality.size(); ++i) {
         if (quality[i] == '9') {
@@ -114,7 +120,8 @@ int WrittenTensions(std::string_view quality) {
 
 // A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
 // by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm.
-std::string RootSpelling(int pc, bool minor, const Spellings& given) {
+std::string RootSpelling(int pc, bool minor, const Spellings& given)
+{
     if (!given[pc].empty()) return given[pc];
     return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
 }
@@ -122,7 +129,8 @@ std::string RootSpelling(int pc, bool minor, const Spellings& given) {
 // The note pc spelled as its degree above the spelled root, the tritone as a raised fourth ("C/F#",
 // "Bb7/E"), unless that needs a double accidental or reads as E#, B#, Cb or Fb, which chord symbols
 // avoid: then as a major key's root.
-std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given) {
+std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given)
+{
     if (!given[pc].empty()) return given[pc];
     const int steps = detail::kLettersAbove[Wrap(pc - PitchClassOf(root))];
     const std::string spelled = detail::SpellOnLetter(detail::LetterAbove(detail::LetterOf(root), steps), pc);
@@ -131,22 +139,22 @@ std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given
     return spelled;
 }
 
-std::string Render(const Name& name, const Spellings& given) {
+std::string Render(const Name& name, const Spellings& given)
+{
     const std::string root = RootSpelling(name.root, name.minor, given);
     switch (name.shape) {
-        case Shape::Plain:
-            return root + std::string(kQualities[name.chord]);
+        case Shape::Plain: return root + std::string(kQualities[name.chord]);
         case Shape::Slash: {
             // The bass as the entry spells it decides the chord's root: "F#6" is "D#m7/F#".
             if (!given[name.bass].empty() && given[name.root].empty())
-                return DegreeSpelling(given[name.bass], name.root, given) +
-                       std::string(kQualities[name.chord]) + '/' + given[name.bass];
+                return DegreeSpelling(given[name.bass], name.root, given) + std::string(kQualities[name.chord]) + '/' +
+                       given[name.bass];
             return root + std::string(kQualities[name.chord]) + '/' + DegreeSpelling(root, name.bass, given);
         }
         case Shape::Upper: {
             const UpperStructure& upper = kUpperStructures[name.chord];
-            return DegreeSpelling(root, Wrap(name.root + upper.above), given) + std::string(upper.triad) +
-                   '/' + root + std::string(kLowerChord);
+            return DegreeSpelling(root, Wrap(name.root + upper.above), given) + std::string(upper.triad) + '/' + root +
+                   std::string(kLowerChord);
         }
     }
     return root;
@@ -159,7 +167,8 @@ struct Index {
 
 // Every name is evaluated as any entry is, and filed under the row it gives: a name can only ever be
 // offered for a row that it evaluates to.
-Index BuildIndex() {
+Index BuildIndex()
+{
     const ScaleCatalogue none;
     Index index;
     const auto add = [&](Name name) {
@@ -189,8 +198,7 @@ Index BuildIndex() {
         const UpperStructure& upper = kUpperStructures[u];
         const PitchClassSet triad = PitchClassSet::OfRow(ParseChordSuffix(upper.triad)).Rotated(upper.above);
         const int added = (triad - lower).Count();
-        for (int root = 0; root < CellCount; ++root)
-            add({Shape::Upper, quality(u), pc(root), 0, false, added, {}, {}});
+        for (int root = 0; root < CellCount; ++root) add({Shape::Upper, quality(u), pc(root), 0, false, added, {}, {}});
     }
 
     // A power chord over a bass only names the bass's interval again, the wrong way round ("C/E" is
@@ -199,7 +207,13 @@ Index BuildIndex() {
         for (int root = 0; root < CellCount; ++root)
             for (int bass = 0; bass < CellCount; ++bass)
                 if (bass != root && kQualities[q] != "omit3")
-                    add({Shape::Slash, quality(q), pc(root), pc(bass), minor[q], WrittenTensions(kQualities[q]), {},
+                    add({Shape::Slash,
+                         quality(q),
+                         pc(root),
+                         pc(bass),
+                         minor[q],
+                         WrittenTensions(kQualities[q]),
+                         {},
                          {}});
 
     for (auto& [key, names] : index.byRow) {
@@ -213,14 +227,16 @@ Index BuildIndex() {
     return index;
 }
 
-const Index& TheIndex() {
+const Index& TheIndex()
+{
     static const Index index = BuildIndex();
     return index;
 }
 
 // A root or bass as an entry splits it off, "c#" or "Bb", with its letter in capitals; a text that
 // is no note ("H", "") reads as C, as roots do.
-std::string NormalSpelling(std::string_view note) {
+std::string NormalSpelling(std::string_view note)
+{
     const char letter = detail::UpperAscii(detail::At(note, 0));
     if (letter < 'A' || letter > 'G') return "C";
     std::string spelled(1, letter);
@@ -236,7 +252,8 @@ struct Reading {
     Spellings given;
 };
 
-Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
+Reading Read(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     detail::TextScratch scratch;
     const std::string_view text = detail::WithoutSpaces(entry, scratch);
     Reading reading;
@@ -264,8 +281,7 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
     for (const std::string_view note : {parts.root, parts.bass, lowerRoot}) {
         if (note.empty()) continue;
         const std::string spelled = NormalSpelling(note);
-        if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty())
-            spelling = spelled;
+        if (std::string& spelling = reading.given[PitchClassOf(spelled)]; spelling.empty()) spelling = spelled;
     }
     // An upper structure stands on the lower chord's root.
     reading.rootText = NormalSpelling(lowerRoot.empty() ? parts.root : lowerRoot);
@@ -277,7 +293,8 @@ Reading Read(const ScaleCatalogue& catalogue, std::string_view entry) {
 
 std::vector<std::string> ChordNames(std::string_view row) { return detail::NameRow(row, {}); }
 
-std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string_view entry) {
+std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     const Reading reading = Read(catalogue, entry);
     detail::TextScratch scratch;
     const std::string_view text = detail::WithoutSpaces(entry, scratch);
@@ -292,7 +309,8 @@ std::vector<std::string> OtherNames(const ScaleCatalogue& catalogue, std::string
     return texts;
 }
 
-std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::string_view entry) {
+std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     const Reading reading = Read(catalogue, entry);
     if (reading.row.empty()) return {};
     const PitchClassSet wanted = PitchClassSet::OfRow(reading.row).Rotated(-reading.root);
@@ -301,7 +319,8 @@ std::vector<std::string> FittingScales(const ScaleCatalogue& catalogue, std::str
     return detail::ScaleRequests(catalogue.Scales(), catalogue.Lines(), wanted, reading.rootText);
 }
 
-FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::string_view entry) {
+FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     FittingScaleList list;
     list.catalogue_ = &catalogue;
     const Reading reading = Read(catalogue, entry);
@@ -315,7 +334,8 @@ FittingScaleList FittingScalesListed(const ScaleCatalogue& catalogue, std::strin
     return list;
 }
 
-std::string FittingScaleList::Request(std::size_t i) const {
+std::string FittingScaleList::Request(std::size_t i) const
+{
     const detail::IndexedScale& scale = catalogue_->Scales()[scales_[i]];
     std::string request;
     request.reserve(rootText_.size() + scale.length);
@@ -323,7 +343,8 @@ std::string FittingScaleList::Request(std::size_t i) const {
     return request;
 }
 
-std::ptrdiff_t FittingScaleList::Find(std::string_view request) const {
+std::ptrdiff_t FittingScaleList::Find(std::string_view request) const
+{
     if (!request.starts_with(rootText_)) return -1;
     const std::string_view key = request.substr(rootText_.size());
     for (std::size_t i = 0; i < scales_.size(); ++i) {
@@ -334,7 +355,8 @@ std::ptrdiff_t FittingScaleList::Find(std::string_view request) const {
     return -1;
 }
 
-std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry) {
+std::vector<std::string> FittingChords(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     const Reading reading = Read(catalogue, entry);
     const PitchClassSet tones = PitchClassSet::OfRow(reading.row);
     std::vector<std::string> chords;

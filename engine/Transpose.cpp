@@ -17,6 +17,7 @@ struct KeySpelling {
 };
 
 // Each pitch class from C, as a key with sharps and one with flats write it.
+// clang-format off
 constexpr std::array<KeySpelling, 12> kKeySpellings = {{
     // sharp  flat   flat key
     {"C",     "C",   false},
@@ -32,8 +33,10 @@ constexpr std::array<KeySpelling, 12> kKeySpellings = {{
     {"A#",    "Bb",  true},
     {"B",     "B",   false},
 }};
+// clang-format on
 
-std::string WithoutSpaces(std::string_view text) {
+std::string WithoutSpaces(std::string_view text)
+{
     std::string out;
     for (const char c : text)
         if (c != ' ') out += c;
@@ -41,18 +44,18 @@ std::string WithoutSpaces(std::string_view text) {
 }
 
 // A note of the entry moved by step and spelled in the key of newRoot.
-std::string Moved(std::string_view note, int step, int newRoot) {
-    return KeyNoteName(NoteIndex(note) + step, newRoot);
-}
+std::string Moved(std::string_view note, int step, int newRoot) { return KeyNoteName(NoteIndex(note) + step, newRoot); }
 
 }  // namespace
 
-std::string KeyNoteName(int pc, int keyRoot) {
+std::string KeyNoteName(int pc, int keyRoot)
+{
     const KeySpelling& spelling = kKeySpellings[static_cast<std::size_t>(Wrap(pc))];
     return kKeySpellings[static_cast<std::size_t>(Wrap(keyRoot))].flatKey ? spelling.flat : spelling.sharp;
 }
 
-std::string TransposeEntry(std::string_view text, int step) {
+std::string TransposeEntry(std::string_view text, int step)
+{
     if (step == 0) return std::string(text);
     const std::string entry = WithoutSpaces(text);
 

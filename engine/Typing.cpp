@@ -9,13 +9,15 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-char32_t Capital(char32_t key) {
+char32_t Capital(char32_t key)
+{
     return key < 0x80 ? static_cast<char32_t>(detail::UpperAscii(static_cast<char>(key))) : key;
 }
 
 // Whether the caret stands right after the text's first character, the root letter in an entry. A
 // character counts once, however many bytes of UTF-8 it takes.
-bool AfterFirstCharacter(std::string_view text, std::size_t caret) {
+bool AfterFirstCharacter(std::string_view text, std::size_t caret)
+{
     if (caret == 0) return false;
     std::size_t end = 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
@@ -24,7 +26,8 @@ bool AfterFirstCharacter(std::string_view text, std::size_t caret) {
 
 // Whether position at stands right after a comma outside parentheses, spaces between allowed: where
 // a note list's next note begins. A comma inside "(9,#11)" separates tensions.
-bool AfterListComma(std::string_view text, std::size_t at) {
+bool AfterListComma(std::string_view text, std::size_t at)
+{
     std::size_t before = at;
     while (before > 0 && text[before - 1] == ' ') --before;
     if (before == 0 || text[before - 1] != ',') return false;
@@ -35,7 +38,8 @@ bool AfterListComma(std::string_view text, std::size_t at) {
 
 // Where the bass letter goes after the slash at slash: right after it, or after the spaces that
 // follow it ("C / E" as "c on e" types).
-std::size_t BassStart(std::string_view text, std::size_t slash) {
+std::size_t BassStart(std::string_view text, std::size_t slash)
+{
     std::size_t at = slash + 1;
     while (at < text.size() && text[at] == ' ') ++at;
     return at;
@@ -47,7 +51,8 @@ bool IsNoteLetter(char c) { return c >= 'A' && c <= 'G'; }
 }  // namespace
 
 // Each rule reads the text and caret as the rules before it left them: only the "on" changes them.
-TypedKey TypeKey(std::string_view typed, std::size_t caret, char32_t key) {
+TypedKey TypeKey(std::string_view typed, std::size_t caret, char32_t key)
+{
     caret = std::min(caret, typed.size());
     TypedKey result{key, std::string(typed), caret, false};
 

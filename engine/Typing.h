@@ -10,9 +10,7 @@
 namespace tonvista {
 
 // TypedAccidental('3') == '#', TypedAccidental('B') == 'b'; every other key stays as it is.
-constexpr char32_t TypedAccidental(char32_t key) {
-    return key == U'3' ? U'#' : key == U'B' ? U'b' : key;
-}
+constexpr char32_t TypedAccidental(char32_t key) { return key == U'3' ? U'#' : key == U'B' ? U'b' : key; }
 
 // What a key typed into an entry does before it goes in.
 struct TypedKey {

@@ -40,7 +40,8 @@ constexpr std::string_view SampleCatalogueText =
 constexpr std::string_view LowNotes[] = {"", "C", "A", "Bb", "f#", "H", "Cb"};
 constexpr int WindowLengths[] = {-3, 0, 1, 5, 12, 29, 40};
 
-std::string Escaped(std::string_view text) {
+std::string Escaped(std::string_view text)
+{
     std::string out;
     for (unsigned char c : text) {
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
@@ -54,7 +55,8 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-[[noreturn]] void Fail(const char* broken, std::string_view entry, std::string_view got) {
+[[noreturn]] void Fail(const char* broken, std::string_view entry, std::string_view got)
+{
     std::fprintf(stderr,
                  "\nfuzz_evaluate: invariant broken: %s\n"
                  "  entry text: \"%s\"\n"
@@ -64,7 +66,8 @@ std::string Escaped(std::string_view text) {
 }
 
 // Twelve cells of three characters, each closed by a bar.
-bool IsWellFormedRow(std::string_view row) {
+bool IsWellFormedRow(std::string_view row)
+{
     if (row.size() != static_cast<std::size_t>(RowLength)) return false;
     for (int i = CellWidth - 1; i < RowLength; i += CellWidth) {
         if (row[static_cast<std::size_t>(i)] != '|') return false;
@@ -73,7 +76,8 @@ bool IsWellFormedRow(std::string_view row) {
 }
 
 // Whatever bytes a catalogue holds, its lines come out as UTF-8.
-bool IsUtf8(std::string_view text) {
+bool IsUtf8(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -104,7 +108,8 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::string WithoutSpaces(std::string_view text) {
+std::string WithoutSpaces(std::string_view text)
+{
     std::string out;
     for (char c : text) {
         if (c != ' ') out += c;
@@ -114,7 +119,8 @@ std::string WithoutSpaces(std::string_view text) {
 
 // The evaluation removes spaces before it looks for "sc", so "s c" asks for a scale as well.
 // Full-width letters ask for a scale as their plain forms do: "ＤｓｃＤｏｒｉａｎ" is DscDorian.
-bool AsksForScale(std::string_view written) {
+bool AsksForScale(std::string_view written)
+{
     const std::string compact = WithoutSpaces(PlainEntryText(written)) + " " + WithoutSpaces(written);
     for (std::size_t i = 0; i + 1 < compact.size(); ++i) {
         if ((compact[i] | 0x20) == 's' && (compact[i + 1] | 0x20) == 'c') return true;
@@ -124,7 +130,8 @@ bool AsksForScale(std::string_view written) {
 
 // Two windows per row, chosen by the entry so that every pair gets its turn across the corpus
 // without multiplying the cost of each run.
-void CheckWindows(std::string_view entry, std::string_view row) {
+void CheckWindows(std::string_view entry, std::string_view row)
+{
     std::size_t pick = entry.size();
     for (unsigned char c : entry) pick = pick * 31 + c;
     for (int turn = 0; turn < 2; ++turn, pick /= std::size(LowNotes) * std::size(WindowLengths)) {
@@ -139,7 +146,8 @@ void CheckWindows(std::string_view entry, std::string_view row) {
     }
 }
 
-void CheckCatalogue(const ScaleCatalogue& catalogue) {
+void CheckCatalogue(const ScaleCatalogue& catalogue)
+{
     for (const std::string& line : catalogue.Lines()) {
         if (line.find_first_of("\r\n") != std::string::npos) {
             Fail("a catalogue line holds a line break", "", line);
@@ -160,7 +168,8 @@ void CheckCatalogue(const ScaleCatalogue& catalogue) {
     }
 }
 
-void CheckEvaluation(const ScaleCatalogue& catalogue, std::string_view entry) {
+void CheckEvaluation(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     const Evaluation evaluation = EvaluateChordText(catalogue, entry);
     // A pattern line of another length is fitted to twelve cells; only "no pattern" stays empty.
     if (!evaluation.row.empty() && evaluation.row.size() != static_cast<std::size_t>(RowLength)) {
@@ -173,7 +182,8 @@ void CheckEvaluation(const ScaleCatalogue& catalogue, std::string_view entry) {
     CheckWindows(entry, evaluation.row);
 }
 
-void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::string_view key) {
+void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::string_view key)
+{
     const ScaleLookup lookup = LookupScale(catalogue, key);
     if (!lookup.stopHints) Fail("a look-up must stop the hints", entry, lookup.status);
     if (lookup.status.rfind("Tonvista - ", 0) != 0) Fail("a status must start with the caption", entry, lookup.status);
@@ -192,14 +202,16 @@ void CheckLookup(const ScaleCatalogue& catalogue, std::string_view entry, std::s
 
 // Every name offered for a row evaluates to exactly that row, and every scale or chord offered as
 // fitting sounds, or lies within, what the entry sounds.
-std::uint32_t TonesOf(std::string_view row) {
+std::uint32_t TonesOf(std::string_view row)
+{
     std::uint32_t tones = 0;
     for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= static_cast<int>(row.size()); ++cell)
         if (row.substr(cell * CellWidth, 2) != "  ") tones |= 1u << cell;
     return tones;
 }
 
-void CheckTheory(const ScaleCatalogue& catalogue, std::string_view entry) {
+void CheckTheory(const ScaleCatalogue& catalogue, std::string_view entry)
+{
     static const ScaleCatalogue none;
     const std::string row = EvaluateChordText(catalogue, entry).row;
     for (const std::string& name : ChordNames(row)) {
@@ -228,9 +240,10 @@ void CheckTheory(const ScaleCatalogue& catalogue, std::string_view entry) {
 
 // The entry's bytes as a note list, one note a byte, so that the fuzzer reaches lists of any notes
 // without having to find the commas first.
-std::string AsNoteList(std::string_view entry) {
-    static constexpr std::string_view kNotes[] = {"C", "c#", "Db", "D", "eb", "E", "E#", "Fb", "F", "F#",
-                                                  "G", "gB", "G#", "A", "Bb", "B", "B#", "Cb"};
+std::string AsNoteList(std::string_view entry)
+{
+    static constexpr std::string_view kNotes[] = {"C",  "c#", "Db", "D",  "eb", "E",  "E#", "Fb", "F",
+                                                  "F#", "G",  "gB", "G#", "A",  "Bb", "B",  "B#", "Cb"};
     std::string list;
     for (unsigned char c : entry.substr(0, 12)) {
         if (!list.empty()) list += c & 0x80 ? ", " : ",";
@@ -239,7 +252,8 @@ std::string AsNoteList(std::string_view entry) {
     return list;
 }
 
-void CheckNoteList(std::string_view list) {
+void CheckNoteList(std::string_view list)
+{
     static const ScaleCatalogue none;
     if (list.find(',') == std::string_view::npos) return;
     if (!IsNoteList(list)) Fail("a list of notes must read as a note list", list, "");
@@ -250,8 +264,7 @@ void CheckNoteList(std::string_view list) {
     std::uint32_t listed = 0;
     for (const std::string& note : notes) listed |= 1u << NoteIndex(note);
     if (TonesOf(row) != listed) Fail("a note list sounds exactly its notes", list, row);
-    if (row.substr(NoteIndex(notes.front()) * CellWidth, 2) != "p1")
-        Fail("the first note is the bass", list, row);
+    if (row.substr(NoteIndex(notes.front()) * CellWidth, 2) != "p1") Fail("the first note is the bass", list, row);
     for (int step : {+1, -1}) {
         const std::string moved = TransposeText(list, step);
         const std::uint32_t expected = TonesOf(RotateRow(step > 0 ? "C#" : "B", row));
@@ -262,7 +275,8 @@ void CheckNoteList(std::string_view list) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = input.find('\n');
     const std::string_view entry = input.substr(0, newline).substr(0, MaxEntryLength);
@@ -290,7 +304,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string moved = TransposeText(entry, step);
         CheckEvaluation(catalogue, moved);
     }
-    if (TransposeText(entry, 0) != entry) Fail("a step of 0 must leave the text as it is", entry, TransposeText(entry, 0));
+    if (TransposeText(entry, 0) != entry)
+        Fail("a step of 0 must leave the text as it is", entry, TransposeText(entry, 0));
 
     CheckTheory(catalogue, entry);
     CheckTheory(sample, entry);

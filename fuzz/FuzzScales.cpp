@@ -29,15 +29,18 @@ struct Ask {
     PitchClassSet wanted;  // from the root
 };
 
+// clang-format off
 constexpr Ask kAsks[] = {
     {"C", "C", PitchClassSet{0, 4, 7}},
     {"Dm7", "D", PitchClassSet{0, 3, 7, 10}},
     {"C,G", "C", PitchClassSet{0, 7}},
     {"Bb7", "Bb", PitchClassSet{0, 4, 7, 10}},
 };
+// clang-format on
 
 [[noreturn]] void Fail(std::string_view entry, const std::vector<std::string>& got,
-                       const std::vector<std::string>& plain) {
+                       const std::vector<std::string>& plain)
+{
     std::fprintf(stderr, "FittingScales(\"%.*s\") gave %zu scales, the plain walk %zu\n",
                  static_cast<int>(entry.size()), entry.data(), got.size(), plain.size());
     for (std::size_t i = 0; i < got.size() || i < plain.size(); ++i)
@@ -48,7 +51,8 @@ constexpr Ask kAsks[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
     for (const Ask& ask : kAsks) {

@@ -55,8 +55,7 @@ void RouteLibraryMessages()
     std::call_once(once, [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN})
             fluid_set_log_function(level, KeepLibraryMessage, nullptr);
-        for (int level : {FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
+        for (int level : {FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
         snd_lib_error_set_handler(IgnoreAlsaMessage);
     });
 }
@@ -136,8 +135,7 @@ public:
         float* effects[] = {left, right, left, right};
         const std::lock_guard lock(mutex_);
         fluid_synth_process(synth_, frames, 4, effects, 2, dry);
-        if (awaitingOnset_ &&
-            std::any_of(left, left + frames, [](float s) { return std::fabs(s) > AudibleLevel; })) {
+        if (awaitingOnset_ && std::any_of(left, left + frames, [](float s) { return std::fabs(s) > AudibleLevel; })) {
             awaitingOnset_ = false;
             lastOnset_ = Clock::now().time_since_epoch().count();
         }
@@ -145,8 +143,7 @@ public:
 
     bool OpenOutput(const std::vector<std::string>& drivers, std::string& error) override
     {
-        if (OutputOpen())
-            return true;
+        if (OutputOpen()) return true;
         TakeLibraryMessage();
         std::string pipeWireError;
         for (const std::string& name : drivers) {
@@ -154,9 +151,9 @@ public:
             if (name == "pipewire") {
                 lastCallback_ = Clock::now().time_since_epoch().count();
                 switch (PipeWireSoundOutput::Open(&FluidSynthesizer::RenderInto, this, pipeWire_, pipeWireError)) {
-                case PipeWireSoundOutput::Outcome::Open: return true;
-                case PipeWireSoundOutput::Outcome::NotAnswering: error = pipeWireError; return false;
-                case PipeWireSoundOutput::Outcome::NotHere: continue;
+                    case PipeWireSoundOutput::Outcome::Open: return true;
+                    case PipeWireSoundOutput::Outcome::NotAnswering: error = pipeWireError; return false;
+                    case PipeWireSoundOutput::Outcome::NotHere: continue;
                 }
             }
             fluid_settings_setstr(settings_, "audio.driver", name.c_str());
@@ -169,15 +166,13 @@ public:
             }
         }
         error = TakeLibraryMessage();
-        if (error.empty())
-            error = pipeWireError;
+        if (error.empty()) error = pipeWireError;
         return false;
     }
 
     void CloseOutput() override
     {
-        if (driver_ != nullptr)
-            delete_fluid_audio_driver(driver_);
+        if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
         pipeWire_.reset();
     }
@@ -186,15 +181,13 @@ public:
 
     bool OutputStalled() const override
     {
-        return OutputOpen() &&
-               Clock::now() - Clock::time_point(Clock::duration(lastCallback_.load())) > StalledOutput;
+        return OutputOpen() && Clock::now() - Clock::time_point(Clock::duration(lastCallback_.load())) > StalledOutput;
     }
 
     std::optional<Clock::time_point> LastOnset() const override
     {
         const Clock::rep at = lastOnset_.load();
-        if (at == 0)
-            return std::nullopt;
+        if (at == 0) return std::nullopt;
         return Clock::time_point(Clock::duration(at));
     }
 

@@ -15,13 +15,11 @@ public:
     // 64, down from 64). True when the chord changed: a note went down.
     bool Read(const unsigned char* bytes, std::size_t size)
     {
-        if (size < 3)
-            return false;
+        if (size < 3) return false;
         const int kind = bytes[0] & 0xF0;
         const int key = bytes[1] & 0x7F;
         const int value = bytes[2] & 0x7F;
-        if (kind == 0x90 && value > 0)
-            return NoteOn(key);
+        if (kind == 0x90 && value > 0) return NoteOn(key);
         if (kind == 0x80 || kind == 0x90)
             NoteOff(key);
         else if (kind == 0xB0 && key == SustainPedal)
@@ -48,16 +46,14 @@ public:
     void Pedal(bool down)
     {
         pedal_ = down;
-        if (!down)
-            sustained_.clear();
+        if (!down) sustained_.clear();
     }
 
     // Every key that sounds, held or sustained, upward.
     std::vector<int> Sounding() const
     {
         std::vector<int> keys = held_;
-        for (const int key : sustained_)
-            Add(keys, key);
+        for (const int key : sustained_) Add(keys, key);
         return keys;
     }
     // What sounded at the last note that went down.
@@ -69,10 +65,12 @@ private:
     static void Add(std::vector<int>& keys, int key)
     {
         const auto at = std::lower_bound(keys.begin(), keys.end(), key);
-        if (at == keys.end() || *at != key)
-            keys.insert(at, key);
+        if (at == keys.end() || *at != key) keys.insert(at, key);
     }
-    static void Remove(std::vector<int>& keys, int key) { keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end()); }
+    static void Remove(std::vector<int>& keys, int key)
+    {
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    }
 
     std::vector<int> held_;
     std::vector<int> sustained_;

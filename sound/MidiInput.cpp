@@ -27,8 +27,7 @@ CreateMidiPortsFunction LoadMidiLibrary(const std::vector<std::string>& paths)
     for (const std::string& path : paths) {
         // Once loaded the library stays: a worker left in a server may still run in it.
         void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (library == nullptr)
-            continue;
+        if (library == nullptr) continue;
         if (const auto create = reinterpret_cast<CreateMidiPortsFunction>(dlsym(library, CreateMidiPortsSymbol)))
             return create;
     }
@@ -56,8 +55,7 @@ struct MidiInput::Core {
         auto* core = static_cast<Core*>(user);
         const std::lock_guard lock(core->mutex);
         const bool changed = core->chord.Read(bytes, size);
-        if (core->owner == nullptr)
-            return;
+        if (core->owner == nullptr) return;
         MidiInput* to = core->owner;
         QMetaObject::invokeMethod(
             to,
@@ -70,13 +68,12 @@ struct MidiInput::Core {
     void Post(const std::set<std::string>& connected)
     {
         const std::lock_guard lock(mutex);
-        if (owner == nullptr)
-            return;
+        if (owner == nullptr) return;
         QStringList names;
-        for (const std::string& name : connected)
-            names.append(QString::fromStdString(name));
+        for (const std::string& name : connected) names.append(QString::fromStdString(name));
         MidiInput* to = owner;
-        QMetaObject::invokeMethod(to, [to, names] { to->Report(names); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            to, [to, names] { to->Report(names); }, Qt::QueuedConnection);
     }
 
     // Until told to quit: open the ALSA sequencer, else JACK; connect every output listed and forget
@@ -106,8 +103,7 @@ struct MidiInput::Core {
                 }
                 for (const std::string& output : outputs) {
                     std::string error;
-                    if (connected.count(output) == 0 && ports->Connect(output, error))
-                        connected.insert(output);
+                    if (connected.count(output) == 0 && ports->Connect(output, error)) connected.insert(output);
                 }
                 if (outputs.empty()) {
                     connected.clear();
@@ -116,8 +112,7 @@ struct MidiInput::Core {
             }
             Post(connected);
             std::unique_lock lock(mutex);
-            if (wake.wait_for(lock, poll, [this] { return quit; }))
-                break;
+            if (wake.wait_for(lock, poll, [this] { return quit; })) break;
         }
         ports.reset();
         const std::lock_guard lock(mutex);
@@ -131,14 +126,12 @@ MidiInput::MidiInput(QObject* parent) : MidiInput(Options(), parent) {}
 MidiInput::MidiInput(const Options& options, QObject* parent)
     : QObject(parent), options_(options), core_(std::make_shared<Core>())
 {
-    const QStringList libraries =
-        options_.library.isEmpty()
-            ? QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/tonvista/") +
-                              QStringLiteral(TONVISTA_MIDI_FILE_NAME),
-                          QStringLiteral(TONVISTA_MIDI_BUILT)}
-            : QStringList{options_.library};
-    for (const QString& library : libraries)
-        core_->libraries.push_back(library.toStdString());
+    const QStringList libraries = options_.library.isEmpty() ? QStringList{QCoreApplication::applicationDirPath() +
+                                                                               QStringLiteral("/../lib/tonvista/") +
+                                                                               QStringLiteral(TONVISTA_MIDI_FILE_NAME),
+                                                                           QStringLiteral(TONVISTA_MIDI_BUILT)}
+                                                             : QStringList{options_.library};
+    for (const QString& library : libraries) core_->libraries.push_back(library.toStdString());
     core_->poll = std::chrono::milliseconds(options_.pollMs);
     core_->owner = this;
     deadline_ = new QTimer(this);
@@ -148,8 +141,7 @@ MidiInput::MidiInput(const Options& options, QObject* parent)
 
 MidiInput::~MidiInput()
 {
-    if (!core_->thread.joinable())
-        return;
+    if (!core_->thread.joinable()) return;
     std::unique_lock lock(core_->mutex);
     core_->owner = nullptr;
     core_->quit = true;
@@ -165,8 +157,7 @@ MidiInput::~MidiInput()
 
 void MidiInput::Start()
 {
-    if (core_->thread.joinable())
-        return;
+    if (core_->thread.joinable()) return;
     core_->thread = std::thread([core = core_] { core->Run(); });
     deadline_->start(options_.openDeadlineMs);
 }
@@ -176,16 +167,14 @@ void MidiInput::Start()
 void MidiInput::Report(const QStringList& outputs)
 {
     deadline_->start(options_.pollMs + options_.openDeadlineMs);
-    if (outputs == outputs_)
-        return;
+    if (outputs == outputs_) return;
     outputs_ = outputs;
     emit outputsChanged(outputs_);
 }
 
 void MidiInput::NotAnswering()
 {
-    if (outputs_.isEmpty())
-        return;
+    if (outputs_.isEmpty()) return;
     outputs_.clear();
     emit outputsChanged(outputs_);
 }

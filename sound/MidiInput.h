@@ -18,9 +18,9 @@ class MidiInput : public QObject {
 
 public:
     struct Options {
-        QString library;             // the MIDI library; empty: the installed or the built one
-        int openDeadlineMs = 3000;   // a stopped JACK server holds an opening for ever
-        int pollMs = 2000;           // how often new outputs are looked for
+        QString library;            // the MIDI library; empty: the installed or the built one
+        int openDeadlineMs = 3000;  // a stopped JACK server holds an opening for ever
+        int pollMs = 2000;          // how often new outputs are looked for
     };
 
     explicit MidiInput(QObject* parent = nullptr);

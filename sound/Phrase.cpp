@@ -5,16 +5,12 @@
 namespace tonvista {
 namespace {
 
-void AddNote(Phrase& phrase, int key, int startMs, int lengthMs)
-{
-    phrase.push_back({key, startMs, lengthMs});
-}
+void AddNote(Phrase& phrase, int key, int startMs, int lengthMs) { phrase.push_back({key, startMs, lengthMs}); }
 
 std::vector<int> Upward(const RowNotes& notes, bool withBass)
 {
     std::vector<int> keys;
-    if (withBass && notes.bass >= 0)
-        keys.push_back(notes.bass);
+    if (withBass && notes.bass >= 0) keys.push_back(notes.bass);
     keys.insert(keys.end(), notes.cells.begin(), notes.cells.end());
     return keys;
 }
@@ -24,8 +20,7 @@ std::vector<int> Upward(const RowNotes& notes, bool withBass)
 Phrase ChordPhrase(const RowNotes& notes, int startMs)
 {
     Phrase phrase;
-    for (int key : Upward(notes, true))
-        AddNote(phrase, key, startMs, ChordLengthMs);
+    for (int key : Upward(notes, true)) AddNote(phrase, key, startMs, ChordLengthMs);
     return phrase;
 }
 
@@ -51,8 +46,7 @@ Phrase ProgressionPhrase(const RowNotes& first, const RowNotes& second)
 int PhraseLengthMs(const Phrase& phrase)
 {
     int end = 0;
-    for (const Note& note : phrase)
-        end = std::max(end, note.startMs + note.lengthMs);
+    for (const Note& note : phrase) end = std::max(end, note.startMs + note.lengthMs);
     return end;
 }
 

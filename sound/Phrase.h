@@ -13,8 +13,8 @@ inline constexpr int RunStepMs = 180;       // from one note of a run to the nex
 inline constexpr int NoteVelocity = 96;
 
 struct Note {
-    int key;       // MIDI note number
-    int startMs;   // from the start of the phrase
+    int key;      // MIDI note number
+    int startMs;  // from the start of the phrase
     int lengthMs;
 };
 using Phrase = std::vector<Note>;

@@ -57,12 +57,10 @@ struct PipeWireSoundOutput::Connection {
 
     ~Connection()
     {
-        if (loop == nullptr)
-            return;
+        if (loop == nullptr) return;
         // The real-time thread renders no more once the stream is gone; the loop ends after it.
         pw_thread_loop_lock(loop);
-        if (stream != nullptr)
-            pw_stream_destroy(stream);
+        if (stream != nullptr) pw_stream_destroy(stream);
         if (registry != nullptr) {
             spa_hook_remove(&registryListener);
             pw_proxy_destroy(reinterpret_cast<pw_proxy*>(registry));
@@ -71,8 +69,7 @@ struct PipeWireSoundOutput::Connection {
             spa_hook_remove(&coreListener);
             pw_core_disconnect(core);
         }
-        if (context != nullptr)
-            pw_context_destroy(context);
+        if (context != nullptr) pw_context_destroy(context);
         pw_thread_loop_unlock(loop);
         pw_thread_loop_stop(loop);
         pw_thread_loop_destroy(loop);
@@ -83,8 +80,7 @@ struct PipeWireSoundOutput::Connection {
     bool WaitFor(const timespec& deadline, Done done)
     {
         while (!done() && !failed) {
-            if (pw_thread_loop_timed_wait_full(loop, const_cast<timespec*>(&deadline)) == -ETIMEDOUT)
-                return done();
+            if (pw_thread_loop_timed_wait_full(loop, const_cast<timespec*>(&deadline)) == -ETIMEDOUT) return done();
         }
         return done();
     }
@@ -101,8 +97,7 @@ struct PipeWireSoundOutput::Connection {
     static void CoreError(void* data, uint32_t id, int, int res, const char* message)
     {
         auto* self = static_cast<Connection*>(data);
-        if (id != PW_ID_CORE)
-            return;
+        if (id != PW_ID_CORE) return;
         self->failed = true;
         self->failure = message != nullptr && *message != '\0' ? message : std::strerror(-res);
         pw_thread_loop_signal(self->loop, false);
@@ -111,11 +106,9 @@ struct PipeWireSoundOutput::Connection {
     static void Global(void* data, uint32_t, uint32_t, const char* type, uint32_t, const spa_dict* props)
     {
         auto* self = static_cast<Connection*>(data);
-        if (props == nullptr || std::strcmp(type, PW_TYPE_INTERFACE_Node) != 0)
-            return;
+        if (props == nullptr || std::strcmp(type, PW_TYPE_INTERFACE_Node) != 0) return;
         const char* mediaClass = spa_dict_lookup(props, PW_KEY_MEDIA_CLASS);
-        if (mediaClass != nullptr && std::strcmp(mediaClass, "Audio/Sink") == 0)
-            self->hasSink = true;
+        if (mediaClass != nullptr && std::strcmp(mediaClass, "Audio/Sink") == 0) self->hasSink = true;
     }
 
     static void StateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error)
@@ -134,16 +127,14 @@ struct PipeWireSoundOutput::Connection {
     {
         auto* self = static_cast<Connection*>(data);
         pw_buffer* buffer = pw_stream_dequeue_buffer(self->stream);
-        if (buffer == nullptr)
-            return;
+        if (buffer == nullptr) return;
         spa_buffer* planes = buffer->buffer;
         if (planes->n_datas < Channels || planes->datas[0].data == nullptr || planes->datas[1].data == nullptr) {
             pw_stream_queue_buffer(self->stream, buffer);
             return;
         }
         std::uint32_t frames = std::min(planes->datas[0].maxsize, planes->datas[1].maxsize) / sizeof(float);
-        if (buffer->requested != 0 && buffer->requested < frames)
-            frames = std::uint32_t(buffer->requested);
+        if (buffer->requested != 0 && buffer->requested < frames) frames = std::uint32_t(buffer->requested);
         self->render(self->renderData, int(frames), static_cast<float*>(planes->datas[0].data),
                      static_cast<float*>(planes->datas[1].data));
         for (std::uint32_t i = 0; i < Channels; ++i) {
@@ -155,9 +146,7 @@ struct PipeWireSoundOutput::Connection {
     }
 };
 
-PipeWireSoundOutput::PipeWireSoundOutput(std::unique_ptr<Connection> connection) : connection_(std::move(connection))
-{
-}
+PipeWireSoundOutput::PipeWireSoundOutput(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
 PipeWireSoundOutput::~PipeWireSoundOutput() = default;
 
@@ -169,8 +158,7 @@ PipeWireSoundOutput::~PipeWireSoundOutput() = default;
 #pragma clang diagnostic ignored "-Wc99-extensions"
 #endif
 PipeWireSoundOutput::Outcome PipeWireSoundOutput::Open(RenderFunction render, void* data,
-                                                       std::unique_ptr<PipeWireSoundOutput>& output,
-                                                       std::string& error)
+                                                       std::unique_ptr<PipeWireSoundOutput>& output, std::string& error)
 {
     // What PipeWire calls back on the loop's threads.
     static const pw_core_events CoreEvents = [] {
@@ -218,11 +206,9 @@ PipeWireSoundOutput::Outcome PipeWireSoundOutput::Open(RenderFunction render, vo
     // system allows it: at periods this short, a thread that waits for a busy core misses some.
     c->context = pw_context_new(pw_thread_loop_get_loop(c->loop),
                                 pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0);
-    if (c->context == nullptr)
-        return done(Outcome::NotHere, std::strerror(errno));
+    if (c->context == nullptr) return done(Outcome::NotHere, std::strerror(errno));
     c->core = pw_context_connect(c->context, nullptr, 0);
-    if (c->core == nullptr)
-        return done(Outcome::NotHere, std::strerror(errno));
+    if (c->core == nullptr) return done(Outcome::NotHere, std::strerror(errno));
     pw_core_add_listener(c->core, &c->coreListener, &CoreEvents, c.get());
 
     timespec deadline{};
@@ -236,16 +222,14 @@ PipeWireSoundOutput::Outcome PipeWireSoundOutput::Open(RenderFunction render, vo
     if (!c->WaitFor(deadline, [&] { return c->synced; }))
         return done(c->failed ? Outcome::NotHere : Outcome::NotAnswering,
                     c->failed ? c->failure : "the server does not answer");
-    if (!c->hasSink)
-        return done(Outcome::NotHere, "no sink to play into");
+    if (!c->hasSink) return done(Outcome::NotHere, "no sink to play into");
 
-    pw_properties* props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback",
-                                             PW_KEY_MEDIA_ROLE, "Music", PW_KEY_APP_NAME, "Tonvista",
-                                             PW_KEY_NODE_NAME, "tonvista", PW_KEY_NODE_DESCRIPTION, "Tonvista",
-                                             PW_KEY_NODE_LATENCY, Latency, nullptr);
+    pw_properties* props =
+        pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Music",
+                          PW_KEY_APP_NAME, "Tonvista", PW_KEY_NODE_NAME, "tonvista", PW_KEY_NODE_DESCRIPTION,
+                          "Tonvista", PW_KEY_NODE_LATENCY, Latency, nullptr);
     c->stream = pw_stream_new(c->core, "Tonvista", props);
-    if (c->stream == nullptr)
-        return done(Outcome::NotHere, std::strerror(errno));
+    if (c->stream == nullptr) return done(Outcome::NotHere, std::strerror(errno));
     pw_stream_add_listener(c->stream, &c->streamListener, &StreamEvents, c.get());
 
     std::uint8_t space[1024];
@@ -257,8 +241,8 @@ PipeWireSoundOutput::Outcome PipeWireSoundOutput::Open(RenderFunction render, vo
     info.position[0] = SPA_AUDIO_CHANNEL_FL;
     info.position[1] = SPA_AUDIO_CHANNEL_FR;
     const spa_pod* params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
-    const auto flags = pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
-                                       PW_STREAM_FLAG_RT_PROCESS);
+    const auto flags =
+        pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
     if (const int res = pw_stream_connect(c->stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1); res < 0)
         return done(Outcome::NotHere, std::strerror(-res));
     // Open once the stream runs: the first phrase then starts at the next period.

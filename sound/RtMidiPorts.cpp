@@ -50,14 +50,12 @@ public:
     std::vector<std::string> Outputs() override
     {
         std::vector<std::string> names;
-        if (!lister_)
-            return names;
+        if (!lister_) return names;
         try {
             const unsigned count = lister_->getPortCount();
             for (unsigned i = 0; i < count; ++i) {
                 std::string name = lister_->getPortName(i);
-                if (!name.empty() && name.rfind(ClientName, 0) != 0)
-                    names.push_back(std::move(name));
+                if (!name.empty() && name.rfind(ClientName, 0) != 0) names.push_back(std::move(name));
             }
         } catch (const RtMidiError&) {
             names.clear();
@@ -70,8 +68,7 @@ public:
         try {
             const unsigned count = lister_->getPortCount();
             for (unsigned i = 0; i < count; ++i) {
-                if (lister_->getPortName(i) != output)
-                    continue;
+                if (lister_->getPortName(i) != output) continue;
                 auto in = std::make_unique<RtMidiIn>(api_, ClientName);
                 in->setErrorCallback(&Ignore, nullptr);
                 in->ignoreTypes(true, true, true);
@@ -104,8 +101,7 @@ private:
     static void Received(double, std::vector<unsigned char>* message, void* self)
     {
         auto* ports = static_cast<RtMidiPorts*>(self);
-        if (message != nullptr && !message->empty())
-            ports->receive_(ports->user_, message->data(), message->size());
+        if (message != nullptr && !message->empty()) ports->receive_(ports->user_, message->data(), message->size());
     }
 
     Receive receive_;

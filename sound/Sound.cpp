@@ -30,8 +30,7 @@ CreateSynthesizerFunction LoadSynthesizerLibrary(const std::vector<std::string>&
     const std::lock_guard lock(mutex);
     for (const std::string& path : paths) {
         for (const auto& [loadedPath, create] : loaded)
-            if (loadedPath == path)
-                return create;
+            if (loadedPath == path) return create;
         void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         const auto create = library != nullptr
                                 ? reinterpret_cast<CreateSynthesizerFunction>(dlsym(library, CreateSynthesizerSymbol))
@@ -40,11 +39,9 @@ CreateSynthesizerFunction LoadSynthesizerLibrary(const std::vector<std::string>&
             loaded.emplace_back(path, create);
             return create;
         }
-        if (const char* message = dlerror())
-            error = message;
+        if (const char* message = dlerror()) error = message;
         // A library without the entry point is of no use: every retry would load it once more.
-        if (library != nullptr)
-            dlclose(library);
+        if (library != nullptr) dlclose(library);
     }
     return nullptr;
 }
@@ -91,10 +88,8 @@ struct Sound::Core {
             if (job == Job::Open) {
                 Open();
             } else {
-                if (synth)
-                    synth->CloseOutput();
-                if (job == Job::Quit)
-                    break;
+                if (synth) synth->CloseOutput();
+                if (job == Job::Quit) break;
             }
         }
         synth.reset();
@@ -108,22 +103,19 @@ struct Sound::Core {
         std::string error;
         if (!synth) {
             const CreateSynthesizerFunction create = LoadSynthesizerLibrary(libraries, error);
-            if (create == nullptr)
-                return Report(false, Failure::NoSynthesizer, error);
+            if (create == nullptr) return Report(false, Failure::NoSynthesizer, error);
             synth.reset(create());
         }
         if (!synth->HasSampleSet() && !synth->LoadSampleSet(sampleSet, error))
             return Report(false, Failure::NoSampleSet, error);
-        if (!synth->OpenOutput(drivers, error))
-            return Report(false, Failure::NoOutput, error);
+        if (!synth->OpenOutput(drivers, error)) return Report(false, Failure::NoOutput, error);
         Report(true, Failure::NoOutput, {});
     }
 
     void Report(bool ok, Failure failure, const std::string& detail)
     {
         const std::lock_guard lock(mutex);
-        if (owner == nullptr)
-            return;
+        if (owner == nullptr) return;
         Sound* to = owner;
         QMetaObject::invokeMethod(
             to, [to, ok, failure, text = QString::fromStdString(detail)] { to->Opened(ok, failure, text); },
@@ -144,11 +136,9 @@ Sound::Sound(const Options& options, QObject* parent)
                               QStringLiteral(TONVISTA_SYNTH_FILE_NAME),
                           QStringLiteral(TONVISTA_SYNTH_BUILT)}
             : QStringList{options_.synthesizer};
-    for (const QString& library : libraries)
-        core_->libraries.push_back(library.toStdString());
+    for (const QString& library : libraries) core_->libraries.push_back(library.toStdString());
     core_->sampleSet = options_.sampleSet.toStdString();
-    for (const QString& driver : options_.drivers)
-        core_->drivers.push_back(driver.toStdString());
+    for (const QString& driver : options_.drivers) core_->drivers.push_back(driver.toStdString());
     core_->owner = this;
 
     deadline_ = new QTimer(this);
@@ -157,8 +147,7 @@ Sound::Sound(const Options& options, QObject* parent)
     slowOpening_ = new QTimer(this);
     slowOpening_->setSingleShot(true);
     connect(slowOpening_, &QTimer::timeout, this, [this] {
-        if (state_ != State::Opening)
-            return;
+        if (state_ != State::Opening) return;
         showsOpening_ = true;
         emit status(tr("Tonvista - Opening the sound output..."));
     });
@@ -171,8 +160,7 @@ Sound::Sound(const Options& options, QObject* parent)
 // what it shares, so that the window closes without waiting for the server.
 Sound::~Sound()
 {
-    if (!core_->thread.joinable())
-        return;
+    if (!core_->thread.joinable()) return;
     std::unique_lock lock(core_->mutex);
     core_->owner = nullptr;
     core_->jobs.assign(1, Core::Job::Quit);
@@ -189,36 +177,33 @@ Sound::~Sound()
 void Sound::Play(const Phrase& phrase)
 {
     lastPhrase_ = phrase;
-    if (phrase.empty() && state_ != State::Open)
-        return;  // nothing to sound is no reason to open the output
+    if (phrase.empty() && state_ != State::Open) return;  // nothing to sound is no reason to open the output
     if (state_ == State::Open && core_->synth->OutputStalled()) {
         core_->Post(Core::Job::Close);  // the server went away: open anew
         state_ = State::Closed;
     }
     switch (state_) {
-    case State::Open:
-        core_->synth->Play(phrase);
-        idle_->start(PhraseLengthMs(phrase) + options_.idleCloseMs);
-        return;
-    case State::Opening:
-        return;
-    case State::Failed:
-        if (workerOpening_ || failedFor_.elapsed() < options_.retryAfterMs) {
-            emit status(FailureText(failure_, failureDetail_));
+        case State::Open:
+            core_->synth->Play(phrase);
+            idle_->start(PhraseLengthMs(phrase) + options_.idleCloseMs);
             return;
-        }
-        [[fallthrough]];
-    case State::Closed:
-        waiting_ = phrase;
-        StartOpening();
-        return;
+        case State::Opening: return;
+        case State::Failed:
+            if (workerOpening_ || failedFor_.elapsed() < options_.retryAfterMs) {
+                emit status(FailureText(failure_, failureDetail_));
+                return;
+            }
+            [[fallthrough]];
+        case State::Closed:
+            waiting_ = phrase;
+            StartOpening();
+            return;
     }
 }
 
 std::optional<Clock::time_point> Sound::LastOnset() const
 {
-    if (state_ != State::Open)
-        return std::nullopt;
+    if (state_ != State::Open) return std::nullopt;
     return core_->synth->LastOnset();
 }
 
@@ -244,25 +229,21 @@ void Sound::Opened(bool ok, Failure failure, const QString& detail)
     deadline_->stop();
     slowOpening_->stop();
     if (!ok) {
-        if (inTime)
-            Fail(failure, detail);
+        if (inTime) Fail(failure, detail);
         return;
     }
     state_ = State::Open;
-    if (showsOpening_ || showsFailure_ || !inTime)
-        emit status(QString());
+    if (showsOpening_ || showsFailure_ || !inTime) emit status(QString());
     showsOpening_ = false;
     showsFailure_ = false;
-    if (inTime && !waiting_.empty())
-        Play(waiting_);
+    if (inTime && !waiting_.empty()) Play(waiting_);
     waiting_.clear();
 }
 
 void Sound::OpeningTimedOut()
 {
     // The worker stays stuck in the server until it answers or gives up; no retry starts before.
-    if (state_ == State::Opening)
-        Fail(Failure::NotAnswering, QString());
+    if (state_ == State::Opening) Fail(Failure::NotAnswering, QString());
 }
 
 void Sound::Fail(Failure failure, const QString& detail)
@@ -281,22 +262,18 @@ QString Sound::FailureText(Failure failure, const QString& detail) const
 {
     const QString why = detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail.trimmed());
     switch (failure) {
-    case Failure::NoSampleSet:
-        return tr("Tonvista - Can't play: the sample set %1 is missing").arg(options_.sampleSet);
-    case Failure::NotAnswering:
-        return tr("Tonvista - Can't play: the sound server does not answer");
-    case Failure::NoSynthesizer:
-        return tr("Tonvista - Can't play: the synthesizer cannot be loaded") + why;
-    case Failure::NoOutput:
-        break;
+        case Failure::NoSampleSet:
+            return tr("Tonvista - Can't play: the sample set %1 is missing").arg(options_.sampleSet);
+        case Failure::NotAnswering: return tr("Tonvista - Can't play: the sound server does not answer");
+        case Failure::NoSynthesizer: return tr("Tonvista - Can't play: the synthesizer cannot be loaded") + why;
+        case Failure::NoOutput: break;
     }
     return tr("Tonvista - Can't play: no sound server") + why;
 }
 
 void Sound::CloseIdle()
 {
-    if (state_ != State::Open)
-        return;
+    if (state_ != State::Open) return;
     core_->Post(Core::Job::Close);
     state_ = State::Closed;
 }

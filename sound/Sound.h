@@ -75,7 +75,7 @@ private:
     QString failureDetail_;
     QElapsedTimer failedFor_;
     tonvista::Phrase lastPhrase_;
-    tonvista::Phrase waiting_;  // the press that opens the output, played once it is open
+    tonvista::Phrase waiting_;    // the press that opens the output, played once it is open
     bool workerOpening_ = false;  // an opening runs on the worker, in time or past its deadline
     bool showsOpening_ = false;
     bool showsFailure_ = false;  // the caption says that no sound can be made, until it can again

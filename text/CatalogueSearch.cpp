@@ -35,10 +35,8 @@ QStringList DataFolders()
     folders << (absolute(home) ? home : FileNameFromEnvironment("HOME") + QStringLiteral("/.local/share"));
     QStringList system;
     for (const QString& folder : FileNameFromEnvironment("XDG_DATA_DIRS").split(u':'))
-        if (absolute(folder))
-            system << folder;
-    if (system.isEmpty())
-        system << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+        if (absolute(folder)) system << folder;
+    if (system.isEmpty()) system << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
     return folders << system;
 }
 
@@ -47,8 +45,7 @@ QString ProgramFolder()
 {
     std::array<char, 4096> path;
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || std::size_t(length) == path.size())
-        return QCoreApplication::applicationDirPath();
+    if (length <= 0 || std::size_t(length) == path.size()) return QCoreApplication::applicationDirPath();
     const QString program = FileNameText(std::string_view(path.data(), std::size_t(length)));
     return program.left(program.lastIndexOf(u'/'));
 }
@@ -58,8 +55,7 @@ QString ProgramFolder()
 QStringList DataFoldersInOrder()
 {
     QStringList folders = DataFolders();
-    if (QCoreApplication::instance() != nullptr)
-        folders << ProgramFolder() + QStringLiteral("/../share");
+    if (QCoreApplication::instance() != nullptr) folders << ProgramFolder() + QStringLiteral("/../share");
     return folders;
 }
 
@@ -67,12 +63,10 @@ QStringList DataFoldersInOrder()
 
 QString FindScaleCatalogue()
 {
-    if (Exists(FileName))
-        return FileName;
+    if (Exists(FileName)) return FileName;
     for (const QString& folder : DataFoldersInOrder()) {
         const QString file = QDir::cleanPath(folder + u'/' + InDataFolder);
-        if (Exists(file))
-            return file;
+        if (Exists(file)) return file;
     }
     return FileName;
 }
@@ -80,23 +74,18 @@ QString FindScaleCatalogue()
 QStringList CatalogueSearchFolders()
 {
     QStringList folders{QDir::currentPath()};
-    for (const QString& folder : DataFoldersInOrder())
-        folders << QDir::cleanPath(folder + QStringLiteral("/tonvista"));
+    for (const QString& folder : DataFoldersInOrder()) folders << QDir::cleanPath(folder + QStringLiteral("/tonvista"));
     folders.removeDuplicates();  // a folder searched twice is named once
     return folders;
 }
 
 QString CatalogueErrorDetails(const QString& file)
 {
-    if (!file.isEmpty() || Exists(FindScaleCatalogue()))
-        return {};
+    if (!file.isEmpty() || Exists(FindScaleCatalogue())) return {};
     return StatusTexts::SearchedFolders(CatalogueSearchFolders());
 }
 
-QString CatalogueFile(const QString& file)
-{
-    return file.isEmpty() ? FindScaleCatalogue() : file;
-}
+QString CatalogueFile(const QString& file) { return file.isEmpty() ? FindScaleCatalogue() : file; }
 
 bool LoadCatalogue(const QString& file, tonvista::ScaleCatalogue& catalogue, QString& error)
 {

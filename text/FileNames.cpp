@@ -33,11 +33,9 @@ std::size_t SequenceLength(std::string_view text, char32_t& code)
     } else {
         return 0;
     }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
     for (std::size_t i = 1; i < length; ++i) {
-        if (i > 1 && (byte(i) & 0xC0) != 0x80)
-            return 0;
+        if (i > 1 && (byte(i) & 0xC0) != 0x80) return 0;
         code = (code << 6) | (byte(i) & 0x3F);
     }
     return length;

@@ -9,6 +9,7 @@
 
 // Shown in this order; the last stays in the caption when the rotation ends. Written in English and
 // shown in the user's language through HintCaption.
+// clang-format off
 inline constexpr const char* HintCaptions[] = {
     QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Up and Down move the root by a semitone"),
     QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] For a scale, type \"sc\" after the root, e.g. Dsc"),
@@ -24,11 +25,9 @@ inline constexpr const char* HintCaptions[] = {
     QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Add scales of your own to Scale.txt"),
     QT_TRANSLATE_NOOP("Hints", "Tonvista - [Tip] Upper-structure triads work too, e.g. Abm/G7"),
 };
+// clang-format on
 
 inline constexpr std::size_t HintCount = std::size(HintCaptions);
 
 // HintCaption(0) == "Tonvista - [Tip] Up and Down move the root by a semitone" in English.
-inline QString HintCaption(std::size_t index)
-{
-    return QCoreApplication::translate("Hints", HintCaptions[index]);
-}
+inline QString HintCaption(std::size_t index) { return QCoreApplication::translate("Hints", HintCaptions[index]); }

@@ -11,12 +11,9 @@ using tonvista::ScaleStatus;
 QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status)
 {
     switch (status.kind) {
-    case ScaleStatus::Kind::AskForName:
-        return tr("Tonvista - Type the scale's name after sc, e.g. DscDorian");
-    case ScaleStatus::Kind::Undefined:
-        return tr("Tonvista - [Error] Unknown scale: see Scale.txt");
-    case ScaleStatus::Kind::Named:
-        break;
+        case ScaleStatus::Kind::AskForName: return tr("Tonvista - Type the scale's name after sc, e.g. DscDorian");
+        case ScaleStatus::Kind::Undefined: return tr("Tonvista - [Error] Unknown scale: see Scale.txt");
+        case ScaleStatus::Kind::Named: break;
     }
     const auto& lines = catalogue.Lines();
     const std::string_view name = status.nameLine < lines.size() ? std::string_view(lines[status.nameLine]) : "";
@@ -24,10 +21,7 @@ QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const Scal
     return tr("Tonvista - Scale: %1").arg(QString::fromUtf8(name.data(), qsizetype(name.size())));
 }
 
-QString StatusTexts::FirstCharacterError()
-{
-    return tr("Tonvista - [Error] Start with the root note, A to G");
-}
+QString StatusTexts::FirstCharacterError() { return tr("Tonvista - [Error] Start with the root note, A to G"); }
 
 QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
 {
@@ -35,32 +29,15 @@ QString StatusTexts::CatalogueError(const tonvista::ScaleFileError& error)
     const QString sentence = tr("Cannot open the file %1.").arg(QString::fromStdString(error.FileName()));
     QString reason;
     switch (error.Why()) {
-    case Reason::Unreadable:
-        return sentence;
-    case Reason::Directory:
-        reason = tr("It is a folder, not a file.");
-        break;
-    case Reason::NamedPipe:
-        reason = tr("It is a named pipe, not a regular file.");
-        break;
-    case Reason::Device:
-        reason = tr("It is a device, not a regular file.");
-        break;
-    case Reason::Socket:
-        reason = tr("It is a socket, not a regular file.");
-        break;
-    case Reason::NotRegular:
-        reason = tr("It is not a regular file.");
-        break;
-    case Reason::TooLarge:
-        reason = tr("It is larger than 64 MiB.");
-        break;
-    case Reason::DanglingLink:
-        reason = tr("It is a link to a file that does not exist.");
-        break;
-    case Reason::LinkLoop:
-        reason = tr("It is a link that leads back to itself.");
-        break;
+        case Reason::Unreadable: return sentence;
+        case Reason::Directory: reason = tr("It is a folder, not a file."); break;
+        case Reason::NamedPipe: reason = tr("It is a named pipe, not a regular file."); break;
+        case Reason::Device: reason = tr("It is a device, not a regular file."); break;
+        case Reason::Socket: reason = tr("It is a socket, not a regular file."); break;
+        case Reason::NotRegular: reason = tr("It is not a regular file."); break;
+        case Reason::TooLarge: reason = tr("It is larger than 64 MiB."); break;
+        case Reason::DanglingLink: reason = tr("It is a link to a file that does not exist."); break;
+        case Reason::LinkLoop: reason = tr("It is a link that leads back to itself."); break;
     }
     return sentence + u' ' + reason;
 }
@@ -83,11 +60,11 @@ QString StatusTexts::NoCatalogue()
 QString StatusTexts::NotARowCaption(const QString& file, const std::vector<std::size_t>& lines)
 {
     QStringList numbers;
-    for (const std::size_t line : lines)
-        numbers << QString::number(line + 1);
-    const QString text = lines.size() == 1
-        ? tr("Tonvista - [Error] %1, line %2: the line under a scale's name is not a row of 12 cells")
-        : tr("Tonvista - [Error] %1, lines %2: the lines under these scales' names are not rows of 12 cells");
+    for (const std::size_t line : lines) numbers << QString::number(line + 1);
+    const QString text =
+        lines.size() == 1
+            ? tr("Tonvista - [Error] %1, line %2: the line under a scale's name is not a row of 12 cells")
+            : tr("Tonvista - [Error] %1, lines %2: the lines under these scales' names are not rows of 12 cells");
     return text.arg(file, numbers.join(QStringLiteral(", ")));
 }
 
@@ -106,9 +83,7 @@ WordedEvaluation EvaluateEntry(const tonvista::ScaleCatalogue& catalogue, std::s
     }
     tonvista::UnwordedEvaluation evaluation = tonvista::EvaluateChordTextUnworded(catalogue, text);
     worded.row = std::move(evaluation.row);
-    if (!evaluation.statuses.empty())
-        worded.statuses.reserve(qsizetype(evaluation.statuses.size()));
-    for (const ScaleStatus& status : evaluation.statuses)
-        worded.statuses.append(StatusTexts::Scale(catalogue, status));
+    if (!evaluation.statuses.empty()) worded.statuses.reserve(qsizetype(evaluation.statuses.size()));
+    for (const ScaleStatus& status : evaluation.statuses) worded.statuses.append(StatusTexts::Scale(catalogue, status));
     return worded;
 }

@@ -24,10 +24,8 @@ bool PrefersJapanese(const QLocale& locale)
 {
     for (const QString& name : locale.uiLanguages()) {
         const QLocale::Language language = QLocale(name).language();
-        if (language == QLocale::Japanese)
-            return true;
-        if (language == QLocale::English)
-            return false;
+        if (language == QLocale::Japanese) return true;
+        if (language == QLocale::English) return false;
     }
     return false;
 }
@@ -43,11 +41,9 @@ void Install(const QString& file, const QString& folder = QString())
 
 void InstallTranslations(const QLocale& locale)
 {
-    for (const auto& translator : Installed())
-        QCoreApplication::removeTranslator(translator.get());
+    for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
-    if (!PrefersJapanese(locale))
-        return;
+    if (!PrefersJapanese(locale)) return;
     // Qt's own texts first (the fields' context menus, the buttons of the error box), where Debian's
     // Qt translations are installed; ours, installed last, take precedence over them.
     Install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

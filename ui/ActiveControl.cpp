@@ -10,8 +10,7 @@ ActiveControl::ActiveControl(QWidget* window) : QObject(window), window_(window)
 
 void ActiveControl::FocusChanged(QWidget*, QWidget* now)
 {
-    if (now == nullptr || now == current_ || now == window_ || now->window() != window_)
-        return;
+    if (now == nullptr || now == current_ || now == window_ || now->window() != window_) return;
     QWidget* left = current_;
     current_ = now;
     emit changed(left, now);

@@ -51,8 +51,7 @@ QFont ProportionalFont(int pixels)
     return font;
 }
 
-void SetColours(QWidget* widget, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole,
-                QColor text)
+void SetColours(QWidget* widget, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole, QColor text)
 {
     QPalette palette = widget->palette();
     palette.setColor(backRole, back);
@@ -68,8 +67,7 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
-QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int width, int height,
-                   const QString& caption)
+QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& caption)
 {
     auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
     label->setFont(ProportionalFont(12));
@@ -78,8 +76,7 @@ QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int wid
     return label;
 }
 
-RowLabel* DisplayRow(QWidget* parent, const char* name, int top, QColor back, QColor text,
-                     const QString& caption)
+RowLabel* DisplayRow(QWidget* parent, const char* name, int top, QColor back, QColor text, const QString& caption)
 {
     auto* label = Place(new RowLabel(parent), name, 135, top, 361, 17);
     label->setText(caption);
@@ -106,8 +103,8 @@ EntryField* Field(QWidget* parent, const char* name, int top, QColor back, const
 
 // No tab stop: a slider takes the focus when clicked, and its arrow keys then move it by 1, its page
 // keys by 2.
-TrackBar* Slider(QWidget* parent, const char* name, int left, int width, int minimum, int maximum,
-                 int position, const QString& accessibleName)
+TrackBar* Slider(QWidget* parent, const char* name, int left, int width, int minimum, int maximum, int position,
+                 const QString& accessibleName)
 {
     auto* slider = Place(new TrackBar(parent), name, left, 80, width, 9);
     slider->setRange(minimum, maximum);
@@ -137,8 +134,7 @@ void TForm1::CreateControls()
     Label1 = StaticText(this, "Label1", 132, 9, 46, 12, QStringLiteral("Tonvista"));
 
     fields_[0] = Field(this, "ECh1", 21, QColor(0, 128, 0), QString(), QStringLiteral("First chord"));
-    fields_[1] = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"),
-                       QStringLiteral("Second chord"));
+    fields_[1] = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"), QStringLiteral("Second chord"));
 
     rowLabels_[1] = DisplayRow(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
                                QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));
@@ -157,8 +153,8 @@ void TForm1::CreateControls()
     // The keyboard strip stands at the top of the log's area, under the low-note slider's caption, its
     // keys under the rows' cells, about two rows high; the log below it is that much shorter and ends
     // where the design has it end.
-    keyboardStrip_ = Place(new KeyboardStrip(*this, rowLabels_[0], {fields_[0], fields_[1]}, this), "Keyboard",
-                           135, 106, 361, 34);
+    keyboardStrip_ =
+        Place(new KeyboardStrip(*this, rowLabels_[0], {fields_[0], fields_[1]}, this), "Keyboard", 135, 106, 361, 34);
     // Left of the strip: what the MIDI input is connected to.
     LMidi = StaticText(this, "LMidi", 8, 106, 125, 34, QString());
     LMidi->setGeometry(8, 106, 125, 34);

@@ -13,6 +13,7 @@ struct KeyCode {
     VirtualKey virtualKey;
 };
 
+// clang-format off
 constexpr KeyCode kKeyCodes[] = {
     // Qt key          virtual-key code
     {Qt::Key_Backspace, VirtualKey::Backspace},
@@ -35,17 +36,16 @@ constexpr KeyCode kKeyCodes[] = {
     {Qt::Key_Insert,    VirtualKey::Insert},
     {Qt::Key_Delete,    VirtualKey::Delete},
 };
+// clang-format on
 
 // Keys that insert nothing in a single-line field although Qt gives them a text ("\r", "\x7f").
 bool CarriesCharacter(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        return !event->text().isEmpty();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Delete: return false;
+        default: return !event->text().isEmpty();
     }
 }
 
@@ -73,30 +73,27 @@ public:
     State validate(QString& input, int& caret) const override
     {
         const int before = field_->lengthBeforeTyping_;
-        if (before < 0)
-            return Acceptable;
+        if (before < 0) return Acceptable;
         const QString& old = field_->textBeforeTyping_;
         qsizetype start = 0;
-        while (start < old.size() && start < input.size() && old[start] == input[start])
-            ++start;
+        while (start < old.size() && start < input.size() && old[start] == input[start]) ++start;
         qsizetype end = 0;
         while (end < old.size() - start && end < input.size() - start &&
                old[old.size() - 1 - end] == input[input.size() - 1 - end])
             ++end;
         QString added = input.mid(start, input.size() - start - end);
         bool changed = false;
-        const auto lineEnd = std::find_if(added.cbegin(), added.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        const auto lineEnd =
+            std::find_if(added.cbegin(), added.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; });
         if (lineEnd != added.cend()) {
             added.truncate(lineEnd - added.cbegin());
             changed = true;
         }
         const qsizetype limit = std::max(field_->typingLimit_, before);
         if (start + end + added.size() > limit) {
-            if (added.size() <= 1)
-                return Invalid;  // a key typed past the limit
+            if (added.size() <= 1) return Invalid;  // a key typed past the limit
             field_->cut_ = true;
-            if (start + end >= limit)
-                return Invalid;
+            if (start + end >= limit) return Invalid;
             added.truncate(limit - start - end);
             changed = true;
         }
@@ -115,7 +112,8 @@ private:
 // reports a cut once the edit is done.
 class EntryField::Typing {
 public:
-    explicit Typing(EntryField* field) : field_(field), saved_(field->lengthBeforeTyping_), savedText_(field->textBeforeTyping_)
+    explicit Typing(EntryField* field)
+        : field_(field), saved_(field->lengthBeforeTyping_), savedText_(field->textBeforeTyping_)
     {
         field_->lengthBeforeTyping_ = int(field_->text().size());
         field_->textBeforeTyping_ = field_->text();
@@ -138,25 +136,17 @@ private:
     QString savedText_;
 };
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
-{
-    setValidator(new TypingLimit(this));
-}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) { setValidator(new TypingLimit(this)); }
 
-void EntryField::SetTypingLimit(int length)
-{
-    typingLimit_ = length;
-}
+void EntryField::SetTypingLimit(int length) { typingLimit_ = length; }
 
 VirtualKey EntryField::VirtualKeyOf(int qtKey)
 {
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return VirtualKey(qtKey);  // letters and digits share their codes with ASCII
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return VirtualKey(int(VirtualKey::F1) + (qtKey - Qt::Key_F1));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VirtualKey(int(VirtualKey::F1) + (qtKey - Qt::Key_F1));
     for (const KeyCode& code : kKeyCodes)
-        if (code.qtKey == qtKey)
-            return code.virtualKey;
+        if (code.qtKey == qtKey) return code.virtualKey;
     return VirtualKey::None;
 }
 
@@ -181,8 +171,7 @@ void EntryField::keyPressEvent(QKeyEvent* event)
     ForEachCharacter(event->text(), [&](const QString& typed) {
         const QString character = PassKeyPress(typed);
         QKeyEvent one(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                      event->nativeVirtualKey(), event->nativeModifiers(), character,
-                      event->isAutoRepeat());
+                      event->nativeVirtualKey(), event->nativeModifiers(), character, event->isAutoRepeat());
         Typing typing(this);
         QLineEdit::keyPressEvent(&one);
         event->setAccepted(one.isAccepted());

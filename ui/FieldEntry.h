@@ -20,8 +20,7 @@ public:
         isEntry_ = tonvista::StartsWithNoteLetter(fieldText);
         text_.clear();
         for (const char c : fieldText)
-            if (c != ' ')
-                text_ += c;
+            if (c != ' ') text_ += c;
         parts_ = tonvista::SplitEntry(text_);
     }
 

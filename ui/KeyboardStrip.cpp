@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "engine/PitchClassSet.h"
 #include "engine/IntervalRow.h"
+#include "engine/PitchClassSet.h"
 #include "engine/PlayedNotes.h"
 #include "engine/RowMarks.h"
 #include "sound/Phrase.h"
@@ -38,8 +38,12 @@ const QColor PickedEdge(255, 255, 0);
 bool IsBlack(int note)
 {
     switch (Wrap(note)) {
-    case 1: case 3: case 6: case 8: case 10: return true;
-    default: return false;
+        case 1:
+        case 3:
+        case 6:
+        case 8:
+        case 10: return true;
+        default: return false;
     }
 }
 
@@ -52,8 +56,7 @@ int LowNoteSteps(const std::string& lowNote)
 QString Names(const std::vector<std::string>& names)
 {
     QStringList list;
-    for (const std::string& name : names)
-        list.append(Q(name));
+    for (const std::string& name : names) list.append(Q(name));
     return list.join(KeyboardStrip::tr(", ", "between the notes of a list"));
 }
 
@@ -68,8 +71,7 @@ KeyboardStrip::KeyboardStrip(const TForm1& window, const QLabel* cells, std::arr
     connect(&window_, &TForm1::rowsChanged, this, &KeyboardStrip::RowsChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (int f = 0; f < int(fields_.size()); ++f)
-            if (now == fields_[f])
-                activeField_ = f;
+            if (now == fields_[f]) activeField_ = f;
     });
     RowsChanged(TForm1::NoField);
 }
@@ -89,8 +91,7 @@ void KeyboardStrip::RowsChanged(int)
     qreal x = left;
     for (int i = 0; i < cells * CellWidth; ++i) {
         x += metrics.horizontalAdvance(row[i]);
-        if ((i + 1) % CellWidth == 0)
-            edges_.push_back(x);
+        if ((i + 1) % CellWidth == 0) edges_.push_back(x);
     }
 
     const auto& rows = window_.Rows();
@@ -102,10 +103,10 @@ void KeyboardStrip::RowsChanged(int)
     lights_.assign(std::size_t(KeyCount()), Light::None);
     for (int k = 0; k < KeyCount(); ++k) {
         switch (marks[0][std::size_t(Wrap(KeyNote(k)))]) {
-        case CellMark::First: lights_[k] = Light::First; break;
-        case CellMark::Second: lights_[k] = Light::Second; break;
-        case CellMark::Both: lights_[k] = Light::Both; break;
-        default: break;
+            case CellMark::First: lights_[k] = Light::First; break;
+            case CellMark::Second: lights_[k] = Light::Second; break;
+            case CellMark::Both: lights_[k] = Light::Both; break;
+            default: break;
         }
     }
     picked_ = std::clamp(picked_, 0, std::max(0, KeyCount() - 1));
@@ -114,10 +115,7 @@ void KeyboardStrip::RowsChanged(int)
     update();
 }
 
-QSize KeyboardStrip::sizeHint() const
-{
-    return {int(std::ceil(edges_.back())) + 1, 2 * cells_->height()};
-}
+QSize KeyboardStrip::sizeHint() const { return {int(std::ceil(edges_.back())) + 1, 2 * cells_->height()}; }
 
 // Key i runs from the left edge of cell i to the left edge of cell i + 1, on whole pixels as the
 // row label's characters are drawn.
@@ -131,8 +129,7 @@ QRect KeyboardStrip::KeyRect(int key) const
 int KeyboardStrip::KeyAt(int x) const
 {
     for (int k = 0; k < KeyCount(); ++k)
-        if (KeyRect(k).left() <= x && x <= KeyRect(k).right())
-            return k;
+        if (KeyRect(k).left() <= x && x <= KeyRect(k).right()) return k;
     return -1;
 }
 
@@ -153,20 +150,18 @@ void KeyboardStrip::paintEvent(QPaintEvent*)
         const int note = KeyNote(k);
         painter.fillRect(key, IsBlack(note) ? BlackKey : WhiteKey);
         switch (lights_[k]) {
-        case Light::First: painter.fillRect(key.left(), 0, key.width(), lit, FirstLight); break;
-        case Light::Second: painter.fillRect(key.left(), 0, key.width(), lit, SecondLight); break;
-        case Light::Both:
-            painter.fillRect(key.left(), 0, key.width(), lit / 2, FirstLight);
-            painter.fillRect(key.left(), lit / 2, key.width(), lit - lit / 2, SecondLight);
-            break;
-        case Light::None: break;
+            case Light::First: painter.fillRect(key.left(), 0, key.width(), lit, FirstLight); break;
+            case Light::Second: painter.fillRect(key.left(), 0, key.width(), lit, SecondLight); break;
+            case Light::Both:
+                painter.fillRect(key.left(), 0, key.width(), lit / 2, FirstLight);
+                painter.fillRect(key.left(), lit / 2, key.width(), lit - lit / 2, SecondLight);
+                break;
+            case Light::None: break;
         }
-        if (Held(note))
-            painter.fillRect(key.left(), lit, key.width(), height() - lit, HeldLight);
+        if (Held(note)) painter.fillRect(key.left(), lit, key.width(), height() - lit, HeldLight);
         painter.fillRect(key.left(), 0, 1, height(), KeyEdge);
     }
-    if (KeyCount() > 0)
-        painter.fillRect(KeyRect(KeyCount() - 1).right() + 1, 0, 1, height(), KeyEdge);
+    if (KeyCount() > 0) painter.fillRect(KeyRect(KeyCount() - 1).right() + 1, 0, 1, height(), KeyEdge);
     if (hasFocus() && picked_ < KeyCount()) {
         painter.setPen(PickedEdge);
         painter.drawRect(KeyRect(picked_).adjusted(1, 0, -1, -1));
@@ -176,8 +171,7 @@ void KeyboardStrip::paintEvent(QPaintEvent*)
 void KeyboardStrip::mousePressEvent(QMouseEvent* event)
 {
     const int key = KeyAt(event->position().toPoint().x());
-    if (event->button() != Qt::LeftButton || key < 0)
-        return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || key < 0) return QWidget::mousePressEvent(event);
     picked_ = key;
     mouseHeld_ = {KeyNote(key)};
     ToggleKey(key);
@@ -185,8 +179,7 @@ void KeyboardStrip::mousePressEvent(QMouseEvent* event)
 
 void KeyboardStrip::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     mouseHeld_.clear();
     Describe();
     update();
@@ -198,18 +191,17 @@ void KeyboardStrip::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     const int last = KeyCount() - 1;
     switch (event->key()) {
-    case Qt::Key_Left: picked_ = std::max(0, picked_ - 1); break;
-    case Qt::Key_Right: picked_ = std::min(last, picked_ + 1); break;
-    case Qt::Key_Home: picked_ = 0; break;
-    case Qt::Key_End: picked_ = last; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (picked_ <= last)
-            ToggleKey(picked_);
-        break;
-    case Qt::Key_Escape: fields_[activeField_]->setFocus(Qt::OtherFocusReason); return;
-    default: return QWidget::keyPressEvent(event);
+        case Qt::Key_Left: picked_ = std::max(0, picked_ - 1); break;
+        case Qt::Key_Right: picked_ = std::min(last, picked_ + 1); break;
+        case Qt::Key_Home: picked_ = 0; break;
+        case Qt::Key_End: picked_ = last; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (picked_ <= last) ToggleKey(picked_);
+            break;
+        case Qt::Key_Escape: fields_[activeField_]->setFocus(Qt::OtherFocusReason); return;
+        default: return QWidget::keyPressEvent(event);
     }
     Describe();
     update();
@@ -233,8 +225,7 @@ void KeyboardStrip::focusOutEvent(QFocusEvent* event)
 // the lowest key that has its note.
 void KeyboardStrip::ToggleKey(int key)
 {
-    if (key < 0 || key >= KeyCount())
-        return;
+    if (key < 0 || key >= KeyCount()) return;
     const int field = activeField_;
     const FieldEntry& entry = window_.EntryOf(field);
     std::vector<int> keys;
@@ -253,15 +244,13 @@ void KeyboardStrip::ToggleKey(int key)
     else
         keys.push_back(note);
     PutIntoField(field, keys);
-    if (soundOnClick_)
-        PlayNotes({note});
+    if (soundOnClick_) PlayNotes({note});
 }
 
 void KeyboardStrip::ShowPlayed(const std::vector<int>& held, const std::vector<int>& chord)
 {
     midiHeld_ = held;
-    if (!chord.empty())
-        PutIntoField(activeField_, chord);
+    if (!chord.empty()) PutIntoField(activeField_, chord);
     Describe();
     update();
 }
@@ -277,8 +266,7 @@ void KeyboardStrip::PutIntoField(int field, const std::vector<int>& keys)
 
 void KeyboardStrip::PlayNotes(const std::vector<int>& notes)
 {
-    if (sound_ == nullptr)
-        sound_ = new ::Sound(this);
+    if (sound_ == nullptr) sound_ = new ::Sound(this);
     sound_->Play(ChordPhrase(RowNotes{-1, notes}));
 }
 
@@ -288,31 +276,24 @@ void KeyboardStrip::Describe()
     for (int k = 0; k < KeyCount() && k < CellCount; ++k) {
         const std::string name = KeyName(KeyNote(k)).substr(0, KeyName(KeyNote(k)).find_first_of("-0123456789"));
         switch (lights_[k]) {
-        case Light::First: first.push_back(name); break;
-        case Light::Second: second.push_back(name); break;
-        case Light::Both: both.push_back(name); break;
-        case Light::None: break;
+            case Light::First: first.push_back(name); break;
+            case Light::Second: second.push_back(name); break;
+            case Light::Both: both.push_back(name); break;
+            case Light::None: break;
         }
     }
     for (int k = 0; k < KeyCount(); ++k)
-        if (Held(KeyNote(k)))
-            held.push_back(KeyName(KeyNote(k)));
+        if (Held(KeyNote(k))) held.push_back(KeyName(KeyNote(k)));
     QStringList sentences;
     if (KeyCount() > 0)
         sentences.append(tr("Keys %1 to %2.").arg(Q(KeyName(KeyNote(0))), Q(KeyName(KeyNote(KeyCount() - 1)))));
-    if (!both.empty())
-        sentences.append(tr("Lit for both chords: %1.").arg(Names(both)));
-    if (!first.empty())
-        sentences.append(tr("Lit for the first chord: %1.").arg(Names(first)));
-    if (!second.empty())
-        sentences.append(tr("Lit for the second chord: %1.").arg(Names(second)));
-    if (!held.empty())
-        sentences.append(tr("Held: %1.").arg(Names(held)));
-    if (hasFocus() && picked_ < KeyCount())
-        sentences.append(tr("Picked: %1.").arg(Q(KeyName(KeyNote(picked_)))));
+    if (!both.empty()) sentences.append(tr("Lit for both chords: %1.").arg(Names(both)));
+    if (!first.empty()) sentences.append(tr("Lit for the first chord: %1.").arg(Names(first)));
+    if (!second.empty()) sentences.append(tr("Lit for the second chord: %1.").arg(Names(second)));
+    if (!held.empty()) sentences.append(tr("Held: %1.").arg(Names(held)));
+    if (hasFocus() && picked_ < KeyCount()) sentences.append(tr("Picked: %1.").arg(Q(KeyName(KeyNote(picked_)))));
     QString text;
     for (const QString& sentence : sentences)
         text = text.isEmpty() ? sentence : tr("%1 %2", "one sentence after another").arg(text, sentence);
-    if (accessibleDescription() != text)
-        setAccessibleDescription(text);
+    if (accessibleDescription() != text) setAccessibleDescription(text);
 }

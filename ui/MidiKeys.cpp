@@ -39,14 +39,14 @@ void MidiKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers)
 void MidiKeys::Played(const std::vector<int>& sounding, const std::vector<int>& chord)
 {
     strip_->ShowPlayed(sounding, chord);
-    if (soundsIncoming_ && !chord.empty())
-        strip_->PlayNotes(chord);
+    if (soundsIncoming_ && !chord.empty()) strip_->PlayNotes(chord);
 }
 
 void MidiKeys::ShowOutputs()
 {
     const QStringList outputs = input_->Outputs();
-    const QString text = outputs.isEmpty() ? tr("No MIDI input") : tr("MIDI: %1").arg(outputs.join(QStringLiteral(", ")));
+    const QString text =
+        outputs.isEmpty() ? tr("No MIDI input") : tr("MIDI: %1").arg(outputs.join(QStringLiteral(", ")));
     label_->setText(text);
     label_->setToolTip(text);
     label_->setAccessibleName(text);

@@ -32,12 +32,12 @@ struct Look {
 Look LookOf(CellMark mark)
 {
     switch (mark) {
-    case CellMark::Common: return {CommonBack, CommonBack};
-    case CellMark::Clash: return {ClashBack, ClashBack};
-    case CellMark::First: return {FirstBack, FirstBack};
-    case CellMark::Second: return {SecondBack, SecondBack};
-    case CellMark::Both: return {FirstBack, SecondBack};  // the first row above the second, as on screen
-    case CellMark::Plain: break;
+        case CellMark::Common: return {CommonBack, CommonBack};
+        case CellMark::Clash: return {ClashBack, ClashBack};
+        case CellMark::First: return {FirstBack, FirstBack};
+        case CellMark::Second: return {SecondBack, SecondBack};
+        case CellMark::Both: return {FirstBack, SecondBack};  // the first row above the second, as on screen
+        case CellMark::Plain: break;
     }
     return {};
 }
@@ -48,16 +48,14 @@ RowLabel::RowLabel(QWidget* parent) : QLabel(parent) {}
 
 void RowLabel::SetMarks(std::vector<CellMark> marks)
 {
-    if (marks == marks_)
-        return;
+    if (marks == marks_) return;
     marks_ = std::move(marks);
     update();
 }
 
 void RowLabel::SetCellNames(std::vector<QString> names)
 {
-    if (names == names_)
-        return;
+    if (names == names_) return;
     names_ = std::move(names);
     update();
 }
@@ -70,8 +68,7 @@ void RowLabel::SetCellNames(std::vector<QString> names)
 void RowLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (std::none_of(marks_.begin(), marks_.end(), IsMarked))
-        return;
+    if (std::none_of(marks_.begin(), marks_.end(), IsMarked)) return;
 
     const QString row = text();
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -83,8 +80,8 @@ void RowLabel::paintEvent(QPaintEvent* event)
     painter.setPen(MarkedText);
     qreal left = area.left();
     for (qsizetype i = 0; i < cells; ++i) {
-        const qreal labelWidth = metrics.horizontalAdvance(row[i * CellWidth]) +
-                                 metrics.horizontalAdvance(row[i * CellWidth + 1]);
+        const qreal labelWidth =
+            metrics.horizontalAdvance(row[i * CellWidth]) + metrics.horizontalAdvance(row[i * CellWidth + 1]);
         const qreal cellWidth = labelWidth + metrics.horizontalAdvance(row[i * CellWidth + 2]);
         if (!IsMarked(marks_[i])) {
             left += cellWidth;

@@ -19,8 +19,7 @@ using Names = std::array<std::string, CellCount>;
 QString List(const std::vector<std::string>& notes)
 {
     QStringList names;
-    for (const std::string& note : notes)
-        names.append(QString::fromStdString(note));
+    for (const std::string& note : notes) names.append(QString::fromStdString(note));
     return names.join(RowMarker::tr(", ", "between the notes of a list"));
 }
 
@@ -35,8 +34,7 @@ QString Sentences(const QStringList& sentences)
 
 void SetDescription(RowLabel* label, const QString& description)
 {
-    if (label->accessibleDescription() != description)
-        label->setAccessibleDescription(description);
+    if (label->accessibleDescription() != description) label->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -49,8 +47,7 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
     // The mode guide of a bare "sc" is a map of the church modes, no scale to play over a chord.
     const auto isScale = [](const Entry& entry) { return entry.scale && !entry.modeGuide; };
     const RowMarks marks = MarkRows({rows[0], isScale(entries[0])}, {rows[1], isScale(entries[1])});
-    for (int i = 0; i < 3; ++i)
-        labels_[i]->SetMarks(WindowMarks(marks[i], lowNote, barLength));
+    for (int i = 0; i < 3; ++i) labels_[i]->SetMarks(WindowMarks(marks[i], lowNote, barLength));
 
     // The note-name row's black keys that a field sounds read as that field spells the note; where
     // both fields sound one, as the first field spells it, the name the description below gives it.
@@ -64,8 +61,7 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
         return entry.lower.empty() ? entry.root : SplitChord(entry.lower).root;
     };
     Names names[2];
-    for (int f = 0; f < 2; ++f)
-        names[f] = SpellNotes(rows[f], reference(entries[f]), entries[f].bass);
+    for (int f = 0; f < 2; ++f) names[f] = SpellNotes(rows[f], reference(entries[f]), entries[f].bass);
 
     // The note-name row reads upward from C, as a keyboard does; an entry row from the note it is
     // counted from, as a musician names a chord's tones.
@@ -88,8 +84,7 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
                 words.append(f == 0 ? tr("Nothing in common with the second chord.")
                                     : tr("Nothing in common with the first chord."));
             else
-                words.append((f == 0 ? tr("Common with the second chord: %1.")
-                                     : tr("Common with the first chord: %1."))
+                words.append((f == 0 ? tr("Common with the second chord: %1.") : tr("Common with the first chord: %1."))
                                  .arg(List(common)));
             if (const auto clashes = MarkedNotes(marks[f + 1], CellMark::Clash, names[f], from); !clashes.empty())
                 words.append(tr("Clashes: %1.").arg(List(clashes)));

@@ -10,7 +10,10 @@
 using namespace tonvista;
 
 RowPlayer::RowPlayer(QWidget* window, Source source, ShowStatus showStatus)
-    : QObject(window), window_(window), source_(std::move(source)), showStatus_(std::move(showStatus)),
+    : QObject(window),
+      window_(window),
+      source_(std::move(source)),
+      showStatus_(std::move(showStatus)),
       sound_(new Sound(this))
 {
     sound_->setObjectName(QStringLiteral("Sound"));
@@ -33,11 +36,9 @@ void RowPlayer::PlayOnClick(QWidget* row, int field)
 
 bool RowPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (const auto& [row, field] : clickRows_)
-            if (watched == row)
-                Play(field, Playing::Chord);
+            if (watched == row) Play(field, Playing::Chord);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -45,18 +46,14 @@ bool RowPlayer::eventFilter(QObject* watched, QEvent* event)
 void RowPlayer::Play(int field, Playing playing)
 {
     switch (playing) {
-    case Playing::Chord:
-        sound_->Play(ChordPhrase(source_(field).notes));
-        break;
-    case Playing::Run: {
-        // A scale runs as the bar shows it; a chord's run starts from its bass.
-        const Played played = source_(field);
-        sound_->Play(RunPhrase(played.notes, !played.scale));
-        break;
-    }
-    case Playing::Progression:
-        sound_->Play(ProgressionPhrase(source_(0).notes, source_(1).notes));
-        break;
+        case Playing::Chord: sound_->Play(ChordPhrase(source_(field).notes)); break;
+        case Playing::Run: {
+            // A scale runs as the bar shows it; a chord's run starts from its bass.
+            const Played played = source_(field);
+            sound_->Play(RunPhrase(played.notes, !played.scale));
+            break;
+        }
+        case Playing::Progression: sound_->Play(ProgressionPhrase(source_(0).notes, source_(1).notes)); break;
     }
 }
 

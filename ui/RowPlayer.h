@@ -51,6 +51,6 @@ private:
     ShowStatus showStatus_;
     Sound* sound_;
     std::vector<std::pair<const QObject*, int>> clickRows_;  // a row that plays when clicked, and its field
-    QString soundCaption_;        // the caption the sound's status shows, while it does
+    QString soundCaption_;                                   // the caption the sound's status shows, while it does
     QString captionBeforeSound_;  // the caption that status replaced, given back when sound works
 };

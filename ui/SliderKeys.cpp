@@ -13,8 +13,7 @@ SliderKeys::SliderKeys(QSlider* barLength, QSlider* lowNote, QObject* parent)
 void SliderKeys::KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const VirtualKey pressed = VirtualKey(key);
-    if (pressed != VirtualKey::PageUp && pressed != VirtualKey::PageDown)
-        return;
+    if (pressed != VirtualKey::PageUp && pressed != VirtualKey::PageDown) return;
     const bool up = pressed == VirtualKey::PageUp;
     if (modifiers & Qt::ControlModifier)
         barLength_->setValue(barLength_->value() + (up ? 1 : -1));

@@ -41,15 +41,13 @@ bool StatusLine::CaptionCut(const QWidget& window, const QString& caption)
 // The window's title with its "[*][*]" written as the single "[*]" it stands for.
 QString StatusLine::Caption(const QWidget& window)
 {
-    if (const QWindow* handle = window.windowHandle())
-        return handle->title();
+    if (const QWindow* handle = window.windowHandle()) return handle->title();
     return QString(window.windowTitle()).replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Resize))
-        Follow();
+    if (watched == window_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Resize)) Follow();
     return QLabel::eventFilter(watched, event);
 }
 
@@ -71,13 +69,11 @@ void StatusLine::Follow()
     };
     for (int pixels = designFont_.pixelSize() - 1; pixels >= SmallestPixels && !fits(font); --pixels)
         font.setPixelSize(pixels);
-    if (this->font() != font)
-        setFont(font);
+    if (this->font() != font) setFont(font);
     setGeometry(band);
     setText(caption);
     // Named in the language of the caption it shows.
-    if (const QString name = tr("Status"); accessibleName() != name)
-        setAccessibleName(name);
+    if (const QString name = tr("Status"); accessibleName() != name) setAccessibleName(name);
     setAccessibleDescription(caption);
     show();
 }

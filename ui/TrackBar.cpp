@@ -9,17 +9,15 @@ namespace {
 bool MovesSlider(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: return true;
+        default: return false;
     }
 }
 
@@ -34,8 +32,7 @@ void TrackBar::keyPressEvent(QKeyEvent* event)
 {
     const int before = value();
     QSlider::keyPressEvent(event);
-    if (MovesSlider(event) && value() == before)
-        emit changed();
+    if (MovesSlider(event) && value() == before) emit changed();
 }
 
 void TrackBar::keyReleaseEvent(QKeyEvent* event)
@@ -45,8 +42,7 @@ void TrackBar::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (!event->isAutoRepeat())
-        emit changed();
+    if (!event->isAutoRepeat()) emit changed();
 }
 
 // The bar is thinner than the style's slider, whose groove then sits above the middle: the mouse
@@ -57,9 +53,8 @@ void TrackBar::OnGrooveLine(QMouseEvent* event, Handle handle)
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    QMouseEvent moved(event->type(), QPointF(event->position().x(), groove.center().y()),
-                      event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
-                      event->pointingDevice());
+    QMouseEvent moved(event->type(), QPointF(event->position().x(), groove.center().y()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
     handle(&moved);
     event->setAccepted(moved.isAccepted());
 }

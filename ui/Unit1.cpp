@@ -15,12 +15,12 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "engine/PitchClassSet.h"
 #include "engine/CatalogueCheck.h"
 #include "engine/ChartSpelling.h"
 #include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
+#include "engine/PitchClassSet.h"
 #include "engine/Transpose.h"
 #include "engine/Typing.h"
 #include "sound/MidiInput.h"
@@ -56,6 +56,7 @@ struct WidthBand {
 
 // Each band's width just holds the rows at its largest bar length.
 // last position   outer width
+// clang-format off
 constexpr WidthBand kWidthBands[] = {
     {12,  515},
     {14,  574},
@@ -63,6 +64,7 @@ constexpr WidthBand kWidthBands[] = {
     {25,  899},
     {29, 1015},
 };
+// clang-format on
 
 // Where the screen is narrower than a band's width, the rows' font steps down until the rows end
 // this far inside the window's right edge, but no smaller than this.
@@ -79,8 +81,7 @@ constexpr const char* ChordPrompt1 =
 constexpr const char* ChordPrompt2 =
     QT_TRANSLATE_NOOP("TForm1", "Tonvista - Type the chord after the root, e.g. Dm7 AbM7(9,#11)");
 constexpr const char* BarLengthPrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Change the length of the bar");
-constexpr const char* LowNotePrompt =
-    QT_TRANSLATE_NOOP("TForm1", "Tonvista - Shift the displayed range left or right");
+constexpr const char* LowNotePrompt = QT_TRANSLATE_NOOP("TForm1", "Tonvista - Shift the displayed range left or right");
 
 // Characters before the caret, or before the selection when there is one.
 int Caret(const QLineEdit* field)
@@ -104,8 +105,7 @@ int LowNoteSteps(std::string_view lowNote)
 // Setting a field to the text it holds is no change: nothing runs and the caret stays.
 void SetText(QLineEdit* field, const QString& text)
 {
-    if (field->text() != text)
-        field->setText(text);
+    if (field->text() != text) field->setText(text);
 }
 
 // Delete empties the field as an edit of the user's would, so that Ctrl+Z right after it brings the
@@ -126,8 +126,7 @@ void SetCaption(QLabel* label, const QString& text)
 int WidthForBarLength(int position)
 {
     for (const WidthBand& band : kWidthBands)
-        if (position <= band.lastPosition)
-            return band.width;
+        if (position <= band.lastPosition) return band.width;
     return std::end(kWidthBands)[-1].width;
 }
 
@@ -146,10 +145,7 @@ TForm1::TForm1(const QString& catalogueFile, QWidget* parent)
 }
 
 // Focus moves while the window is taken down must not reach handlers of a window half gone.
-TForm1::~TForm1()
-{
-    delete activeControl_;
-}
+TForm1::~TForm1() { delete activeControl_; }
 
 void TForm1::ConnectEvents()
 {
@@ -188,9 +184,8 @@ void TForm1::ConnectEvents()
         connect(fields_[f], &EntryField::keyDown, rowPlayer_,
                 [this, f](int key, Qt::KeyboardModifiers modifiers) { rowPlayer_->KeyDown(f, key, modifiers); });
         rowPlayer_->PlayOnClick(rowLabels_[f + 1], f);
-        connect(fields_[f], &EntryField::keyDown, theoryKeys_, [this, f](int key, Qt::KeyboardModifiers modifiers) {
-            theoryKeys_->KeyDown(f, key, modifiers);
-        });
+        connect(fields_[f], &EntryField::keyDown, theoryKeys_,
+                [this, f](int key, Qt::KeyboardModifiers modifiers) { theoryKeys_->KeyDown(f, key, modifiers); });
         connect(fields_[f], &EntryField::keyDown, midiKeys_, &MidiKeys::KeyDown);
     }
 
@@ -206,8 +201,7 @@ void TForm1::ConnectEvents()
     connect(theoryKeys_, &TheoryKeys::logLine, MemoForBar, &QPlainTextEdit::appendPlainText);
 
     sliderKeys_ = new SliderKeys(TrBar_BarLength, TrBar_LowNote, this);
-    for (EntryField* field : fields_)
-        connect(field, &EntryField::keyDown, sliderKeys_, &SliderKeys::KeyDown);
+    for (EntryField* field : fields_) connect(field, &EntryField::keyDown, sliderKeys_, &SliderKeys::KeyDown);
 
     // F1 and Ctrl+Q are the window's, whichever control has the focus; no field or slider uses them.
     helpWindow_ = new HelpWindow(this);
@@ -228,8 +222,7 @@ void TForm1::ConnectEvents()
 // The controls' OnExit and OnEnter, in that order, when the focus moves within the window.
 void TForm1::ActiveControlChanged(QWidget* left, QWidget* entered)
 {
-    if (FieldIndex(left) >= 0)
-        ECh1Exit(left);
+    if (FieldIndex(left) >= 0) ECh1Exit(left);
 
     if (FieldIndex(entered) >= 0)
         ECh1Enter(entered);
@@ -243,8 +236,7 @@ void TForm1::ActiveControlChanged(QWidget* left, QWidget* entered)
 void TForm1::FormCreate()
 {
     rows_ = {IntervalRow(NoteNameRow), IntervalRow(BlankRow), IntervalRow(StartChordRow)};
-    for (std::size_t f = 0; f < fields_.size(); ++f)
-        entries_[f].Read(S(fields_[f]->text()));
+    for (std::size_t f = 0; f < fields_.size(); ++f) entries_[f].Read(S(fields_[f]->text()));
     barLength_ = TrBar_BarLength->value();
     lowNote_ = std::to_string(TrBar_LowNote->value());
     ShowSliderValues();
@@ -285,8 +277,7 @@ void TForm1::ShowSliderValues()
     TrBar_BarLength->setAccessibleDescription(cells);
 
     const int position = TrBar_LowNote->value();
-    const QString from = tr("from %1").arg(Q(NoteName(Wrap(12 - position))) +
-                                           QString::number(position == 0 ? 4 : 3));
+    const QString from = tr("from %1").arg(Q(NoteName(Wrap(12 - position))) + QString::number(position == 0 ? 4 : 3));
     LowNoteCaption->setText(tr("Lowest note: %1").arg(from));
     LowNoteCaption->resize(LowNoteCaption->sizeHint());
     const int span = TrBar_LowNote->width() - LowNoteCaption->width();
@@ -300,11 +291,9 @@ void TForm1::ShowSliderValues()
 void TForm1::ShowRows(int field)
 {
     std::array<QString, 3> texts;
-    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
-        texts[i] = Q(WindowRow(rows_[i], lowNote_, barLength_));
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i) texts[i] = Q(WindowRow(rows_[i], lowNote_, barLength_));
     FitRowFont(texts);
-    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
-        SetCaption(rowLabels_[i], texts[i]);
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i) SetCaption(rowLabels_[i], texts[i]);
     emit rowsChanged(field);
 }
 
@@ -324,8 +313,7 @@ void TForm1::FitRowFont(const std::array<QString, 3>& texts)
     for (int pixels = rowFont_.pixelSize() - 1; pixels >= SmallestRowPixels && !fits(font); --pixels)
         font.setPixelSize(pixels);
     for (RowLabel* label : rowLabels_)
-        if (label->font() != font)
-            label->setFont(font);
+        if (label->font() != font) label->setFont(font);
 }
 
 void TForm1::TrBar_BarLengthChange()
@@ -342,15 +330,9 @@ void TForm1::TrBar_LowNoteChange()
     RangeChange();
 }
 
-void TForm1::TrBar_BarLengthEnter()
-{
-    ShowStatus(tr(BarLengthPrompt));
-}
+void TForm1::TrBar_BarLengthEnter() { ShowStatus(tr(BarLengthPrompt)); }
 
-void TForm1::TrBar_LowNoteEnter()
-{
-    ShowStatus(tr(LowNotePrompt));
-}
+void TForm1::TrBar_LowNoteEnter() { ShowStatus(tr(LowNotePrompt)); }
 
 void TForm1::ShowStatus(const QString& text)
 {
@@ -361,23 +343,18 @@ void TForm1::ShowStatus(const QString& text)
 // Starting a running rotation does not restart its seven seconds.
 void TForm1::StartHints()
 {
-    if (!Timer1->isActive())
-        Timer1->start();
+    if (!Timer1->isActive()) Timer1->start();
 }
 
 // The counter keeps its value: started again, the rotation goes on with the next hint.
-void TForm1::StopHints()
-{
-    Timer1->stop();
-}
+void TForm1::StopHints() { Timer1->stop(); }
 
 // The first tick leaves the caption alone; hint 13 shows on two ticks and then the rotation ends.
 void TForm1::Timer1Timer()
 {
     ++hintCounter_;
     const int lastHint = int(HintCount);
-    if (hintCounter_ >= 2)
-        ShowStatus(HintCaption(std::size_t(std::min(hintCounter_ - 2, lastHint - 1))));
+    if (hintCounter_ >= 2) ShowStatus(HintCaption(std::size_t(std::min(hintCounter_ - 2, lastHint - 1))));
     if (hintCounter_ > lastHint + 1) {
         hintCounter_ = 0;
         StopHints();
@@ -394,8 +371,7 @@ int TForm1::FieldIndex(const QObject* sender) const
 void TForm1::BChXClick(QObject* sender)
 {
     const int field = FieldIndex(sender);
-    if (field >= 0)
-        EvaluateField(field);
+    if (field >= 0) EvaluateField(field);
 }
 
 void TForm1::EvaluateField(int field)
@@ -404,11 +380,9 @@ void TForm1::EvaluateField(int field)
     entries_[field].Read(text);
     WordedEvaluation evaluation = EvaluateEntry(catalogue_, text);
     rows_[field + 1] = std::move(evaluation.row);
-    if (!catalogueLoaded_ && !evaluation.statuses.isEmpty())
-        evaluation.statuses = {StatusTexts::NoCatalogue()};
+    if (!catalogueLoaded_ && !evaluation.statuses.isEmpty()) evaluation.statuses = {StatusTexts::NoCatalogue()};
     // A scale look-up's caption stops the hints; the first-character error leaves them running.
-    if (!evaluation.error.isEmpty())
-        ShowStatus(evaluation.error);
+    if (!evaluation.error.isEmpty()) ShowStatus(evaluation.error);
     for (const QString& status : evaluation.statuses) {
         ShowStatus(status);
         StopHints();
@@ -423,8 +397,7 @@ void TForm1::EvaluateField(int field)
 void TForm1::ShowReading(int field, const std::string& text)
 {
     const QString caption = ReadingTexts::Caption(fields_[field]->text(), ReadChordText(text));
-    if (fields_[field]->accessibleDescription() != caption)
-        fields_[field]->setAccessibleDescription(caption);
+    if (fields_[field]->accessibleDescription() != caption) fields_[field]->setAccessibleDescription(caption);
     QString& shown = readingCaptions_[field];
     if (!caption.isEmpty()) {
         if (readingCaptions_[0].isEmpty() && readingCaptions_[1].isEmpty()) {
@@ -435,16 +408,12 @@ void TForm1::ShowReading(int field, const std::string& text)
         StopHints();
     } else if (!shown.isEmpty() && windowTitle() == shown) {
         ShowStatus(captionBeforeReading_);
-        if (hintsBeforeReading_)
-            StartHints();
+        if (hintsBeforeReading_) StartHints();
     }
     shown = caption;
 }
 
-void TForm1::ECh1Change(QObject* sender)
-{
-    BChXClick(sender);
-}
+void TForm1::ECh1Change(QObject* sender) { BChXClick(sender); }
 
 // The first field entered as the window comes up keeps the report of the catalogue's load, once.
 void TForm1::ECh1Enter(QObject*)
@@ -452,10 +421,7 @@ void TForm1::ECh1Enter(QObject*)
     ShowStatus(loadReport_.isEmpty() ? tr(RootPrompt) : std::exchange(loadReport_, QString()));
 }
 
-void TForm1::ECh1Exit(QObject*)
-{
-    StopHints();
-}
+void TForm1::ECh1Exit(QObject*) { StopHints(); }
 
 void TForm1::ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -476,10 +442,7 @@ void TForm1::ECh1KeyDown(int key, Qt::KeyboardModifiers modifiers)
     FieldKeyDown(0, key, modifiers);
 }
 
-void TForm1::ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    FieldKeyDown(1, key, modifiers);
-}
+void TForm1::ECh2KeyDown(int key, Qt::KeyboardModifiers modifiers) { FieldKeyDown(1, key, modifiers); }
 
 // Delete, Enter and the transpositions, alike in both fields: Enter logs the field's text and its
 // row as displayed, then moves on to the other field. Up and Down move the root alone, as the hint
@@ -489,34 +452,21 @@ void TForm1::FieldKeyDown(int field, int key, Qt::KeyboardModifiers modifiers)
     EntryField* const entry = fields_[field];
     const auto transpose = (modifiers & Qt::ShiftModifier) ? TransposeEntry : TransposeText;
     switch (VirtualKey(key)) {
-    case VirtualKey::Delete:
-        EmptyUndoably(entry);
-        break;
-    case VirtualKey::Enter:
-        MemoForBar->appendPlainText(entry->text());
-        MemoForBar->appendPlainText(rowLabels_[field + 1]->text());
-        fields_[1 - field]->setFocus(Qt::TabFocusReason);
-        break;
-    case VirtualKey::Up:
-        SetText(entry, Q(transpose(S(entry->text()), +1)));
-        break;
-    case VirtualKey::Down:
-        SetText(entry, Q(transpose(S(entry->text()), -1)));
-        break;
-    default:
-        break;
+        case VirtualKey::Delete: EmptyUndoably(entry); break;
+        case VirtualKey::Enter:
+            MemoForBar->appendPlainText(entry->text());
+            MemoForBar->appendPlainText(rowLabels_[field + 1]->text());
+            fields_[1 - field]->setFocus(Qt::TabFocusReason);
+            break;
+        case VirtualKey::Up: SetText(entry, Q(transpose(S(entry->text()), +1))); break;
+        case VirtualKey::Down: SetText(entry, Q(transpose(S(entry->text()), -1))); break;
+        default: break;
     }
 }
 
-void TForm1::ECh1KeyPress(QChar& key)
-{
-    ApplyKeyRules(0, key, tr(ChordPrompt1));
-}
+void TForm1::ECh1KeyPress(QChar& key) { ApplyKeyRules(0, key, tr(ChordPrompt1)); }
 
-void TForm1::ECh2KeyPress(QChar& key)
-{
-    ApplyKeyRules(1, key, tr(ChordPrompt2));
-}
+void TForm1::ECh2KeyPress(QChar& key) { ApplyKeyRules(1, key, tr(ChordPrompt2)); }
 
 // The rules are the engine's (TypeKey), on the text and caret before the key is inserted. When the
 // "on" rule changes the text, the field takes it at once, which evaluates it, and the caret goes to
@@ -557,19 +507,14 @@ int TForm1::AvailableOuterWidth() const
 void TForm1::KeepOnScreen()
 {
     const QScreen* shownOn = screen();
-    if (shownOn == nullptr)
-        return;
+    if (shownOn == nullptr) return;
     const QRect available = shownOn->availableGeometry();
     const QRect outer = frameGeometry();
     const int shift = std::min(outer.right() - available.right(), outer.left() - available.left());
-    if (shift > 0)
-        move(x() - shift, y());
+    if (shift > 0) move(x() - shift, y());
 }
 
-void TForm1::SetOuterHeight(int height)
-{
-    resize(width(), height - (frameGeometry().height() - geometry().height()));
-}
+void TForm1::SetOuterHeight(int height) { resize(width(), height - (frameGeometry().height() - geometry().height())); }
 
 // The design size includes the frame, which the window system only reports once the window is up.
 void TForm1::changeEvent(QEvent* event)
@@ -582,7 +527,6 @@ void TForm1::changeEvent(QEvent* event)
             SetOuterHeight(DesignHeight);
         }
         // A screen narrower than the design's width takes the window at its own width.
-        if (frameGeometry().width() > AvailableOuterWidth())
-            SetOuterWidth(frameGeometry().width());
+        if (frameGeometry().width() > AvailableOuterWidth()) SetOuterWidth(frameGeometry().width());
     }
 }

@@ -154,9 +154,9 @@ private:
 
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
-    std::array<EntryField*, 2> fields_{};  // ECh1, ECh2
+    std::array<EntryField*, 2> fields_{};   // ECh1, ECh2
     std::array<RowLabel*, 3> rowLabels_{};  // LCh0, LCh1, LCh2
-    QFont rowFont_;  // the rows' design font; a narrow screen gives them a smaller one
+    QFont rowFont_;                         // the rows' design font; a narrow screen gives them a smaller one
     QLabel* Label4 = nullptr;
     QLabel* LowNoteCaption = nullptr;
     TrackBar* TrBar_BarLength = nullptr;
@@ -171,15 +171,15 @@ private:
     std::array<FieldEntry, 2> entries_;  // ECh1's and ECh2's, as rows_[1] and rows_[2] came from them
     int hintCounter_ = 0;
     ActiveControl* activeControl_ = nullptr;
-    std::unique_ptr<RowMarker> rowMarker_;  // the marks on rowLabels_
-    RowPlayer* rowPlayer_ = nullptr;  // F5, Shift+F5, F6 and a click on a chord row
-    TheoryKeys* theoryKeys_ = nullptr;  // F2, F4 and Shift+F4, and the caption of a note list
+    std::unique_ptr<RowMarker> rowMarker_;    // the marks on rowLabels_
+    RowPlayer* rowPlayer_ = nullptr;          // F5, Shift+F5, F6 and a click on a chord row
+    TheoryKeys* theoryKeys_ = nullptr;        // F2, F4 and Shift+F4, and the caption of a note list
     KeyboardStrip* keyboardStrip_ = nullptr;  // the keys under the bar, hidden with the log
-    QLabel* LMidi = nullptr;  // the MIDI input's outputs, left of the strip
-    MidiKeys* midiKeys_ = nullptr;  // chords from a MIDI keyboard, and F7
-    SliderKeys* sliderKeys_ = nullptr;  // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
-    HelpWindow* helpWindow_ = nullptr;  // F1, wherever the focus is
-    StatusLine* statusLine_ = nullptr;  // the caption inside the window, where the title bar cuts it
+    QLabel* LMidi = nullptr;                  // the MIDI input's outputs, left of the strip
+    MidiKeys* midiKeys_ = nullptr;            // chords from a MIDI keyboard, and F7
+    SliderKeys* sliderKeys_ = nullptr;        // PageUp, PageDown, Ctrl+PageUp and Ctrl+PageDown in a field
+    HelpWindow* helpWindow_ = nullptr;        // F1, wherever the focus is
+    StatusLine* statusLine_ = nullptr;        // the caption inside the window, where the title bar cuts it
     bool designSizeFitted_ = false;
     QString catalogueFile_;  // empty: searched for
     bool catalogueLoaded_ = false;

@@ -21,8 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 jack_port_t* port = nullptr;
-std::atomic<int> pending{-1};                   // the key to send in the next cycle
-std::atomic<Clock::rep> sentAt{0};              // when the cycle wrote it
+std::atomic<int> pending{-1};       // the key to send in the next cycle
+std::atomic<Clock::rep> sentAt{0};  // when the cycle wrote it
 
 int Process(jack_nframes_t frames, void*)
 {
@@ -42,8 +42,7 @@ int Process(jack_nframes_t frames, void*)
 void Wait(QElapsedTimer& timer, int ms, const auto& done)
 {
     timer.restart();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 }  // namespace
@@ -81,8 +80,9 @@ int main(int argc, char* argv[])
         pending = 60 + i % 12;
         Wait(timer, 2000, [&] { return changed; });
         if (changed && i >= 5)  // the first few warm the caches
-            ms.push_back(std::chrono::duration<double, std::milli>(changedAt.time_since_epoch() -
-                                                                   Clock::duration(sentAt.load())).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(changedAt.time_since_epoch() - Clock::duration(sentAt.load()))
+                    .count());
         Wait(timer, 30, [] { return false; });
     }
     const jack_nframes_t quantum = jack_get_buffer_size(client);
@@ -93,8 +93,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("MIDI note-on to the first field's row, quantum %u frames (%.2f ms a cycle), %zu notes:\n",
-                quantum, cycleMs, ms.size());
+    std::printf("MIDI note-on to the first field's row, quantum %u frames (%.2f ms a cycle), %zu notes:\n", quantum,
+                cycleMs, ms.size());
     // Counted from the cycle that carried the note: a keyboard's note waits up to one cycle before it.
     std::printf("  median %.2f ms, 10th-90th %.2f-%.2f ms, min %.2f max %.2f ms after the cycle that carried it\n",
                 ms[ms.size() / 2], ms[ms.size() / 10], ms[ms.size() * 9 / 10], ms.front(), ms.back());

@@ -62,8 +62,7 @@ void RenderSpeed()
 {
     const std::unique_ptr<Synthesizer> synth(TonvistaCreateSynthesizer());
     std::string error;
-    if (!synth->LoadSampleSet(DefaultSampleSet, error))
-        return;
+    if (!synth->LoadSampleSet(DefaultSampleSet, error)) return;
     const RowNotes dominant = SoundingNotes("  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|", 0, 24);
     std::vector<double> speed;
     constexpr int Block = 64;
@@ -90,10 +89,9 @@ public:
         attr.maxlength = uint32_t(-1);
         attr.fragsize = Fragment * sizeof(float);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "tonvista-bench", PA_STREAM_RECORD, "auto_null.monitor", "monitor",
-                                &spec, nullptr, &attr, &error);
-        if (stream_ == nullptr)
-            return false;
+        stream_ = pa_simple_new(nullptr, "tonvista-bench", PA_STREAM_RECORD, "auto_null.monitor", "monitor", &spec,
+                                nullptr, &attr, &error);
+        if (stream_ == nullptr) return false;
         thread_ = std::thread([this] { Listen(); });
         return true;
     }
@@ -101,10 +99,8 @@ public:
     ~SinkListener()
     {
         stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        if (stream_ != nullptr)
-            pa_simple_free(stream_);
+        if (thread_.joinable()) thread_.join();
+        if (stream_ != nullptr) pa_simple_free(stream_);
     }
 
     void Arm(Clock::time_point playedAt)
@@ -130,10 +126,8 @@ private:
         float samples[Fragment];
         while (!stop_) {
             int error = 0;
-            if (pa_simple_read(stream_, samples, sizeof samples, &error) < 0)
-                return;
-            if (!std::any_of(samples, samples + Fragment, [](float s) { return std::fabs(s) > Loud; }))
-                continue;
+            if (pa_simple_read(stream_, samples, sizeof samples, &error) < 0) return;
+            if (!std::any_of(samples, samples + Fragment, [](float s) { return std::fabs(s) > Loud; })) continue;
             lastLoud_ = Clock::now().time_since_epoch().count();
             if (armed_) {
                 armed_ = false;
@@ -155,8 +149,7 @@ void Wait(int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // F5 in the first field of the real window, up to the first audible sample in the output's callback
@@ -177,8 +170,7 @@ void KeyLatency()
     // The first press loads the synthesizer's library and the sample set and opens the output.
     const Clock::time_point first = Clock::now();
     QTest::keyClick(field, Qt::Key_F5);
-    for (int i = 0; i < 250 && !sound->LastOnset(); ++i)
-        Wait(2);
+    for (int i = 0; i < 250 && !sound->LastOnset(); ++i) Wait(2);
     if (!sound->LastOnset()) {
         std::printf("the sound output did not open: %s\n", qPrintable(form.windowTitle()));
         return;
@@ -187,16 +179,14 @@ void KeyLatency()
            {std::chrono::duration<double, std::milli>(*sound->LastOnset() - first).count()}, "ms");
     std::vector<double> callback, atSink;
     for (int i = 0; i < 15; ++i) {
-        for (int w = 0; w < 250 && !sink.QuietFor(300); ++w)
-            Wait(20);
+        for (int w = 0; w < 250 && !sink.QuietFor(300); ++w) Wait(20);
         const Clock::time_point pressed = Clock::now();
         sink.Arm(pressed);
         QTest::keyClick(field, Qt::Key_F5);
         Wait(300);
         if (const auto onset = sound->LastOnset())
             callback.push_back(std::chrono::duration<double, std::milli>(*onset - pressed).count());
-        if (sink.LatencyMs() >= 0)
-            atSink.push_back(sink.LatencyMs());
+        if (sink.LatencyMs() >= 0) atSink.push_back(sink.LatencyMs());
         sound->Play({});  // silence at once, so that the next press starts from quiet
     }
     Report("F5 to the first audible sample in the output's callback", callback, "ms");

@@ -10,8 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (std::getenv("TONVISTA_T0") == nullptr)
-        return 2;
+    if (std::getenv("TONVISTA_T0") == nullptr) return 2;
     QApplication app(argc, argv);
     startup::FirstEvents filter;
     app.installEventFilter(&filter);

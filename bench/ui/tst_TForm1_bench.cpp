@@ -26,10 +26,11 @@ void BenchTForm1::initTestCase()
 void BenchTForm1::keystroke_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("keys");  // typed in turn over the last character; empty: Up
-    QTest::addColumn<bool>("painted");  // the window repainted before the next key
+    QTest::addColumn<QString>("keys");    // typed in turn over the last character; empty: Up
+    QTest::addColumn<bool>("painted");    // the window repainted before the next key
     QTest::addColumn<QString>("second");  // the second field's text, which the first row is marked against
 
+    // clang-format off
     QTest::newRow("chord") << "Dm7" << "97" << false << "C7sus4";
     QTest::newRow("chord, painted") << "Dm7" << "97" << true << "C7sus4";
     QTest::newRow("slash chord over a chord") << "Abm/G7" << "97" << false << "C7sus4";
@@ -38,6 +39,7 @@ void BenchTForm1::keystroke_data()
     QTest::newRow("Up") << "Dm7(9,11)" << "" << false << "C7sus4";
     QTest::newRow("scale against a chord, painted") << "GscMixolydian/G" << "AG" << true << "G7";
     QTest::newRow("chord against a scale, painted") << "G7" << "95" << true << "GscMixolydian";
+    // clang-format on
 }
 
 void BenchTForm1::keystroke()
@@ -59,15 +61,15 @@ void BenchTForm1::keystroke()
     int typed = 0;
     QString before = field->text();
     int unchanged = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         if (keys.isEmpty()) {
             QTest::keyClick(field, Qt::Key_Up);
         } else {
             field->setSelection(int(field->text().size()) - 1, 1);
             QTest::keyClick(field, keys[typed++ % 2].toLatin1());
         }
-        if (painted)
-            QCoreApplication::processEvents();
+        if (painted) QCoreApplication::processEvents();
         unchanged += field->text() == before;
         before = field->text();
     }
@@ -78,9 +80,7 @@ void BenchTForm1::keystroke()
 
 void BenchTForm1::construction()
 {
-    QBENCHMARK {
-        TForm1 form;
-    }
+    QBENCHMARK { TForm1 form; }
 }
 
 QTEST_MAIN(BenchTForm1)

@@ -27,6 +27,7 @@ void BenchTheory::keys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
 
+    // clang-format off
     QTest::newRow("F2, tension chord") << "G7(b9,b13)" << int(Qt::Key_F2) << false;
     QTest::newRow("F2, note list") << "E,G#,B,D,F" << int(Qt::Key_F2) << false;
     QTest::newRow("F2, notes of a scale") << "C,D,E,F,G,A,B" << int(Qt::Key_F2) << false;
@@ -34,6 +35,7 @@ void BenchTheory::keys_data()
     QTest::newRow("Shift+F4, seventh") << "Dm7" << int(Qt::Key_F4) << true;
     QTest::newRow("F4, fifth only (43 scales)") << "C,G" << int(Qt::Key_F4) << false;
     QTest::newRow("F4 under a scale") << "DscDorian" << int(Qt::Key_F4) << false;
+    // clang-format on
 }
 
 void BenchTheory::keys()
@@ -53,7 +55,8 @@ void BenchTheory::keys()
 
     int changed = 0;
     QString before = other->text();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::keyClick(field, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
         changed += other->text() != before;
         before = other->text();

@@ -11,14 +11,16 @@ namespace tonvista::detail {
 
 // AsciiLengthPlain("sc\xC3\xA4") == 2: how many bytes the text begins with below 0x80, a byte at a
 // time: what AsciiLength must agree with.
-constexpr std::size_t AsciiLengthPlain(std::string_view text, std::size_t from = 0) {
+constexpr std::size_t AsciiLengthPlain(std::string_view text, std::size_t from = 0)
+{
     std::size_t at = from;
     while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
     return at;
 }
 
 // AsciiLengthPlain, eight bytes at a time until a word holds a byte from 0x80 up.
-inline std::size_t AsciiLength(std::string_view text) {
+inline std::size_t AsciiLength(std::string_view text)
+{
     std::size_t at = 0;
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t word;

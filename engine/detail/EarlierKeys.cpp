@@ -36,7 +36,8 @@ private:
 // holds both halves, so that a look-up waits for memory once.
 class Branches {
 public:
-    Node Find(Node from, unsigned char c) const {
+    Node Find(Node from, unsigned char c) const
+    {
         if (slots_.empty()) return kRoot;
         const std::uint64_t key = Key(from, c);
         for (std::size_t slot = Slot(key);; slot = (slot + 1) & (slots_.size() - 1)) {
@@ -45,7 +46,8 @@ public:
         }
     }
 
-    void Add(Node from, unsigned char c, Node to) {
+    void Add(Node from, unsigned char c, Node to)
+    {
         if (2 * (count_ + 1) > slots_.size()) Grow();
         Put(Key(from, c), to);
         ++count_;
@@ -57,15 +59,18 @@ private:
         Node node;
     };
     static std::uint64_t Key(Node from, unsigned char c) { return std::uint64_t{from} << 8 | c; }  // never 0
-    std::size_t Slot(std::uint64_t key) const {
+    std::size_t Slot(std::uint64_t key) const
+    {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (slots_.size() - 1);
     }
-    void Put(std::uint64_t key, Node to) {
+    void Put(std::uint64_t key, Node to)
+    {
         std::size_t slot = Slot(key);
         while (slots_[slot].key != 0) slot = (slot + 1) & (slots_.size() - 1);
         slots_[slot] = {key, to};
     }
-    void Grow() {
+    void Grow()
+    {
         std::vector<SlotOf> old = std::move(slots_);
         slots_.assign(std::max<std::size_t>(64, 2 * old.size()), SlotOf{0, kRoot});
         for (const SlotOf& slot : old)
@@ -88,7 +93,8 @@ struct Run {
 
 class Tree {
 public:
-    explicit Tree(std::string_view text) : text_(text) {
+    explicit Tree(std::string_view text) : text_(text)
+    {
         root_.fill(kRoot);
         info_.push_back(0);  // the root's, never read
     }
@@ -96,11 +102,10 @@ public:
     Node Size() const { return static_cast<Node>(info_.size()); }
 
     // Room for that many nodes, so that a large tree is not copied as it grows.
-    void Reserve(std::size_t nodes) {
-        info_.reserve(nodes + 1);
-    }
+    void Reserve(std::size_t nodes) { info_.reserve(nodes + 1); }
 
-    Node Child(Node from, unsigned char c) const {
+    Node Child(Node from, unsigned char c) const
+    {
         if (from == kRoot) return root_[c];
         const std::uint16_t info = info_[from];
         if ((info & (kGoesOn | 0xFF)) == (kGoesOn | c)) return from + 1;
@@ -108,7 +113,8 @@ public:
     }
 
     // The node of the key text[at, at + length), added where it is new.
-    Node Add(std::size_t at, std::size_t length) {
+    Node Add(std::size_t at, std::size_t length)
+    {
         Node node = kRoot;
         std::size_t depth = 0;
         for (; depth < length; ++depth) {
@@ -129,15 +135,17 @@ public:
             branchTable_.Add(node, c, first);
             info_[node] |= kBranches;
         }
-        runs_.push_back({first, static_cast<std::uint32_t>(depth + 1), static_cast<std::uint32_t>(length - depth),
-                         node, at});
-        for (std::size_t d = depth + 1; d < length; ++d) info_.push_back(static_cast<std::uint16_t>(kGoesOn | Char(at + d)));
+        runs_.push_back(
+            {first, static_cast<std::uint32_t>(depth + 1), static_cast<std::uint32_t>(length - depth), node, at});
+        for (std::size_t d = depth + 1; d < length; ++d)
+            info_.push_back(static_cast<std::uint16_t>(kGoesOn | Char(at + d)));
         info_.push_back(0);
         return Size() - 1;
     }
 
     // The failure links, one depth after another: a node's link is found from its parent's.
-    std::vector<Node> FailureLinks() const {
+    std::vector<Node> FailureLinks() const
+    {
         std::vector<Node> fail(Size(), kRoot);
         std::vector<std::uint32_t> order(runs_.size());
         std::iota(order.begin(), order.end(), 0u);
@@ -185,7 +193,8 @@ private:
 
 }  // namespace
 
-std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch>& stretches) {
+std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch>& stretches)
+{
     std::vector<bool> earlier(stretches.size(), false);
     // A node is a number below four thousand million; a catalogue is far smaller.
     if (text.size() >= UINT32_MAX) return OccursEarlierPlain(text, stretches);
@@ -234,7 +243,8 @@ std::vector<bool> OccursEarlier(std::string_view text, const std::vector<Stretch
     return earlier;
 }
 
-std::vector<bool> OccursEarlierPlain(std::string_view text, const std::vector<Stretch>& stretches) {
+std::vector<bool> OccursEarlierPlain(std::string_view text, const std::vector<Stretch>& stretches)
+{
     std::vector<bool> earlier;
     for (const Stretch& s : stretches) earlier.push_back(text.find(text.substr(s.at, s.length)) < s.at);
     return earlier;

@@ -39,7 +39,8 @@ class Needle {
 public:
     static constexpr std::size_t kLongest = 4;
 
-    consteval Needle(const char* text) : text_(text) {
+    consteval Needle(const char* text) : text_(text)
+    {
         if (text_.empty() || text_.size() > kLongest) throw "a needle has one to four characters";
         for (std::size_t i = 0; i < kLongest; ++i) {
             // Past its end a needle repeats its first character, which narrows nothing: every
@@ -77,27 +78,29 @@ public:
     std::string_view View() const { return text_; }
 
     // Inline, so that the needle's slots and offsets fold into the code.
-    [[gnu::always_inline]] bool Contains(const Needle& part) const {
+    [[gnu::always_inline]] bool Contains(const Needle& part) const
+    {
         if (!indexed_) return Search(part.Text());
         // Where the first character stands, narrowed to where each further one follows it.
-        const Positions starts = index_[part.Slot(0)] &
-                                 index_[part.Slot(1)] >> part.Offset(1) &
-                                 index_[part.Slot(2)] >> part.Offset(2) &
-                                 index_[part.Slot(3)] >> part.Offset(3);
+        const Positions starts = index_[part.Slot(0)] & index_[part.Slot(1)] >> part.Offset(1) &
+                                 index_[part.Slot(2)] >> part.Offset(2) & index_[part.Slot(3)] >> part.Offset(3);
         return starts != 0;
     }
 
     // The changes are tested for inline, where their needles fold, and made out of line.
-    [[gnu::always_inline]] void ReplaceAll(const Needle& from, char to) {
+    [[gnu::always_inline]] void ReplaceAll(const Needle& from, char to)
+    {
         if (Contains(from)) Replace(from.Text(), std::string_view(&to, 1));
     }
 
     // Left to right, non-overlapping, without rescanning what was put in.
-    [[gnu::always_inline]] void ReplaceAll(const Needle& needle, std::string_view to) {
+    [[gnu::always_inline]] void ReplaceAll(const Needle& needle, std::string_view to)
+    {
         if (Contains(needle)) Replace(needle.Text(), to);
     }
 
-    void SetFront(char c) {
+    void SetFront(char c)
+    {
         Writer out(Spare(), index_);
         out.Put(c);
         for (char rest : text_.substr(1)) out.Put(rest);
@@ -105,7 +108,8 @@ public:
     }
 
     // The character right after the first "omit" in any letter case, or '\0' when there is none.
-    char AfterOmit() const {
+    char AfterOmit() const
+    {
         if (indexed_ && (index_[SlotOf('o')] | index_[SlotOf('O')]) == 0) return '\0';
         constexpr std::string_view omit = "omit";
         for (std::size_t at = 0; at + omit.size() < text_.size(); ++at) {
@@ -123,7 +127,8 @@ private:
 
     // A plain assignment of an empty index compiles to "rep stos" here, which costs more than
     // indexing a short text; a copy of a constant compiles to a few vector stores.
-    static void Clear(Places& index) {
+    static void Clear(Places& index)
+    {
         static constexpr Places kEmpty{};
         std::memcpy(index.data(), kEmpty.data(), sizeof index);
     }
@@ -133,7 +138,8 @@ private:
     public:
         Writer(char* out, Places& index) : out_(out), index_(index) { Clear(index_); }
 
-        void Put(char c) {
+        void Put(char c)
+        {
             if (length_ < kIndexedLength) index_[SlotOf(c)] |= Positions{1} << length_;
             out_[length_++] = c;
         }
@@ -146,7 +152,8 @@ private:
         Places& index_;
     };
 
-    char* Spare() {
+    char* Spare()
+    {
         if (room_ == nullptr) {
             // The text only shrinks until the natural tensions are marked, which puts at most one
             // "n" before each of its characters: twice its length now is room enough.
@@ -156,13 +163,15 @@ private:
         return room_ + next_ * half_;
     }
 
-    void Take(const Writer& written) {
+    void Take(const Writer& written)
+    {
         text_ = written.Written();
         indexed_ = text_.size() <= kIndexedLength;
         next_ ^= 1;
     }
 
-    [[gnu::always_inline]] void Replace(std::string_view from, std::string_view to) {
+    [[gnu::always_inline]] void Replace(std::string_view from, std::string_view to)
+    {
         const std::string_view text = text_;
         const char first = from[0];
         Writer out(Spare(), index_);
@@ -177,16 +186,15 @@ private:
         Take(out);
     }
 
-    void Index() {
+    void Index()
+    {
         indexed_ = text_.size() <= kIndexedLength;
         if (!indexed_) return;
         Clear(index_);
         for (std::size_t i = 0; i < text_.size(); ++i) index_[SlotOf(text_[i])] |= Positions{1} << i;
     }
 
-    [[gnu::noinline]] bool Search(std::string_view part) const {
-        return Find(text_, part) != std::string_view::npos;
-    }
+    [[gnu::noinline]] bool Search(std::string_view part) const { return Find(text_, part) != std::string_view::npos; }
 
     std::string_view text_;
     Places index_;

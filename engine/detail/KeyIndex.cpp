@@ -2,7 +2,8 @@
 
 namespace tonvista::detail {
 
-KeyIndex::KeyIndex(std::string_view text) {
+KeyIndex::KeyIndex(std::string_view text)
+{
     // One "sc" in 32 bytes is about where a walk of the offsets costs as much as a scan; past
     // that the offsets would also cost memory for nothing.
     const std::size_t most = text.size() / 32;

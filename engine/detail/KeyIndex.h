@@ -19,7 +19,8 @@ public:
     explicit KeyIndex(std::string_view text);
 
     // Find(text, "scdor") == FindKeyPlain(text, "scdor"), for the text the index was built from.
-    std::size_t Find(std::string_view text, std::string_view key) const {
+    std::size_t Find(std::string_view text, std::string_view key) const
+    {
         if (!kept_ || !key.starts_with("sc")) return FindFirst(text, key);
         if (key.size() == 2 || groups_.empty()) return first_;
         const std::size_t n = key.size();
@@ -38,14 +39,15 @@ private:
     // The starts are grouped by the byte after "sc", each group in ascending order, so that a key
     // walks only the starts that can begin it.
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> groups_;  // 257 entries: where each byte's group begins
+    std::vector<std::uint32_t> groups_;           // 257 entries: where each byte's group begins
     std::size_t first_ = std::string_view::npos;  // what a bare "sc" finds
     bool kept_ = false;
 };
 
 // FindKeyPlain("p1|scdorian", "scdor") == 3: the first occurrence of key in text by one plain search,
 // npos for an empty key: what KeyIndex::Find must agree with.
-inline std::size_t FindKeyPlain(std::string_view text, std::string_view key) {
+inline std::size_t FindKeyPlain(std::string_view text, std::string_view key)
+{
     return key.empty() || key.size() > text.size() ? std::string_view::npos : FindPlain(text, key);
 }
 

@@ -23,7 +23,8 @@ public:
     void ReplaceAll(const Needle& from, char to) { ReplaceAll(from, std::string_view(&to, 1)); }
 
     // Left to right, non-overlapping, without rescanning what was put in.
-    void ReplaceAll(const Needle& needle, std::string_view to) {
+    void ReplaceAll(const Needle& needle, std::string_view to)
+    {
         const std::string_view from = needle.Text();
         for (std::size_t at = text_.find(from); at != std::string::npos; at = text_.find(from, at + to.size()))
             text_.replace(at, from.size(), to);
@@ -33,7 +34,8 @@ public:
     void SetFront(char c) { text_[0] = c; }
 
     // The character right after the first "omit" in any letter case, or '\0' when there is none.
-    char AfterOmit() const {
+    char AfterOmit() const
+    {
         std::string lowered = text_;
         for (char& c : lowered) c = LowerAscii(c);
         const std::size_t at = lowered.find("omit");

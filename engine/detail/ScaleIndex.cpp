@@ -14,7 +14,8 @@ namespace {
 // The tones of a catalogue's pattern line, or nothing for a line that is no row (a second name line).
 // A line of another length reads as the evaluation fits it: cut after twelve cells, or completed
 // with empty ones. Labels in lower case still say which cells sound.
-std::optional<PitchClassSet> PatternTones(std::string_view line) {
+std::optional<PitchClassSet> PatternTones(std::string_view line)
+{
     if (line.empty()) return std::nullopt;
     std::string_view cells = line;
     std::array<char, RowLength> fitted;
@@ -37,7 +38,8 @@ std::optional<PitchClassSet> PatternTones(std::string_view line) {
 // offset in lowered, length, tones) for each, in order. The lines are read where the lowered text
 // holds them, one after another in memory.
 template <typename Each>
-void ForEachScaleLine(const std::vector<std::string>& lines, std::string_view lowered, Each each) {
+void ForEachScaleLine(const std::vector<std::string>& lines, std::string_view lowered, Each each)
+{
     std::size_t start = 0;
     for (std::size_t i = 0, next = 0; i + 1 < lines.size(); ++i, start = next) {
         next = start + lines[i].size() + 2;
@@ -58,16 +60,17 @@ void ForEachScaleLine(const std::vector<std::string>& lines, std::string_view lo
 
 }  // namespace
 
-std::vector<IndexedScale> IndexScales(const std::vector<std::string>& lines, std::string_view lowered) {
+std::vector<IndexedScale> IndexScales(const std::vector<std::string>& lines, std::string_view lowered)
+{
     std::vector<IndexedScale> scales;
     std::vector<Stretch> keys;
-    ForEachScaleLine(lines, lowered,
-                     [&](std::size_t line, std::size_t at, std::size_t offset, std::size_t length, PitchClassSet tones) {
-                         scales.push_back({static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(at),
-                                           static_cast<std::uint32_t>(length),
-                                           static_cast<std::uint16_t>(tones.Bits())});
-                         keys.push_back({offset, length});
-                     });
+    ForEachScaleLine(
+        lines, lowered,
+        [&](std::size_t line, std::size_t at, std::size_t offset, std::size_t length, PitchClassSet tones) {
+            scales.push_back({static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(at),
+                              static_cast<std::uint32_t>(length), static_cast<std::uint16_t>(tones.Bits())});
+            keys.push_back({offset, length});
+        });
     // A key that also stands earlier in the file finds that earlier place, so a request for it would
     // show another scale: the line it stands on is no scale of its own.
     const std::vector<bool> earlier = OccursEarlier(lowered, keys);
@@ -80,7 +83,8 @@ std::vector<IndexedScale> IndexScales(const std::vector<std::string>& lines, std
 }
 
 std::vector<std::string> ScaleRequests(const std::vector<IndexedScale>& index, const std::vector<std::string>& lines,
-                                       PitchClassSet wanted, std::string_view rootText) {
+                                       PitchClassSet wanted, std::string_view rootText)
+{
     std::vector<std::string> requests;
     for (const IndexedScale& scale : index) {
         if (!PitchClassSet::FromBits(scale.tones).Includes(wanted)) continue;
@@ -92,7 +96,8 @@ std::vector<std::string> ScaleRequests(const std::vector<IndexedScale>& index, c
 }
 
 std::vector<std::string> ScaleRequestsPlain(const std::vector<std::string>& lines, std::string_view lowered,
-                                            PitchClassSet wanted, std::string_view rootText) {
+                                            PitchClassSet wanted, std::string_view rootText)
+{
     std::vector<Stretch> keys;
     std::vector<std::string> requests;
     std::size_t start = 0;

@@ -14,13 +14,15 @@ namespace tonvista::detail {
 // SelectBySpaces must agree with. out may be any of the three.
 template <std::size_t N>
 constexpr void SelectBySpacesPlain(std::array<char, N>& out, const std::array<char, N>& where,
-                                   const std::array<char, N>& ifSpace, const std::array<char, N>& otherwise) {
+                                   const std::array<char, N>& ifSpace, const std::array<char, N>& otherwise)
+{
     for (std::size_t i = 0; i < N; ++i) out[i] = where[i] == ' ' ? ifSpace[i] : otherwise[i];
 }
 
 template <typename Word, std::size_t N>
 void SelectWord(std::size_t at, std::array<char, N>& out, const std::array<char, N>& where,
-                const std::array<char, N>& ifSpace, const std::array<char, N>& otherwise) {
+                const std::array<char, N>& ifSpace, const std::array<char, N>& otherwise)
+{
     constexpr Word ones = ~Word{0} / 0xFF;  // 0x0101...
     Word w, a, b;
     std::memcpy(&w, where.data() + at, sizeof w);
@@ -37,8 +39,9 @@ void SelectWord(std::size_t at, std::array<char, N>& out, const std::array<char,
 
 // SelectBySpacesPlain, a word at a time: eight characters, then four, then one by one.
 template <std::size_t N>
-void SelectBySpaces(std::array<char, N>& out, const std::array<char, N>& where,
-                    const std::array<char, N>& ifSpace, const std::array<char, N>& otherwise) {
+void SelectBySpaces(std::array<char, N>& out, const std::array<char, N>& where, const std::array<char, N>& ifSpace,
+                    const std::array<char, N>& otherwise)
+{
     std::size_t at = 0;
     for (; at + 8 <= N; at += 8) SelectWord<std::uint64_t>(at, out, where, ifSpace, otherwise);
     if constexpr (N % 8 >= 4) {

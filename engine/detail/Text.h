@@ -17,7 +17,8 @@ namespace tonvista::detail {
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-constexpr bool StartsWith(std::string_view text, std::string_view part) {
+constexpr bool StartsWith(std::string_view text, std::string_view part)
+{
     if (part.size() > text.size()) return false;
     for (std::size_t i = 0; i < part.size(); ++i)
         if (text[i] != part[i]) return false;
@@ -25,13 +26,12 @@ constexpr bool StartsWith(std::string_view text, std::string_view part) {
 }
 
 // The text from index at on, without substr's check: callers stay inside the text.
-constexpr std::string_view From(std::string_view text, std::size_t at) {
-    return {text.data() + at, text.size() - at};
-}
+constexpr std::string_view From(std::string_view text, std::size_t at) { return {text.data() + at, text.size() - at}; }
 
 // The first index of c in text from index from on, or npos, a byte at a time: what Find must agree
 // with, and how it finishes.
-constexpr std::size_t FindPlain(std::string_view text, char c, std::size_t from = 0) {
+constexpr std::size_t FindPlain(std::string_view text, char c, std::size_t from = 0)
+{
     for (std::size_t at = from; at < text.size(); ++at)
         if (text[at] == c) return at;
     return std::string_view::npos;
@@ -40,7 +40,8 @@ constexpr std::size_t FindPlain(std::string_view text, char c, std::size_t from 
 // Find("Abm/G7", '/') == 3: the first index of c in text, or npos. Eight characters at a time where
 // words keep their lowest byte first (x86, ARM): entries are scanned several times each, and byte
 // loops add up.
-inline std::size_t Find(std::string_view text, char c) {
+inline std::size_t Find(std::string_view text, char c)
+{
     std::size_t at = 0;
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t ones = 0x0101010101010101;
@@ -59,7 +60,8 @@ inline std::size_t Find(std::string_view text, char c) {
 }
 
 // The first index of part in text, or npos.
-constexpr std::size_t Find(std::string_view text, std::string_view part) {
+constexpr std::size_t Find(std::string_view text, std::string_view part)
+{
     if (part.empty() || part.size() > text.size()) return std::string_view::npos;
     const std::size_t last = text.size() - part.size();
     for (std::size_t at = 0; at <= last; ++at)
@@ -67,7 +69,8 @@ constexpr std::size_t Find(std::string_view text, std::string_view part) {
     return std::string_view::npos;
 }
 
-constexpr bool Contains(std::string_view text, std::string_view part) {
+constexpr bool Contains(std::string_view text, std::string_view part)
+{
     return Find(text, part) != std::string_view::npos;
 }
 
@@ -80,7 +83,8 @@ template <std::size_t Inline>
 class Scratch {
 public:
     // Room for size characters; what an earlier call handed out is no longer valid.
-    char* Room(std::size_t size) {
+    char* Room(std::size_t size)
+    {
         if (size <= Inline) return local_.data();
         heap_ = std::make_unique_for_overwrite<char[]>(size);
         return heap_.get();
@@ -95,7 +99,8 @@ using TextScratch = Scratch<64>;
 
 // WithoutSpaces("C on E", scratch) == "ConE": the text without its spaces, copied into scratch only
 // when there is a space to drop.
-inline std::string_view WithoutSpaces(std::string_view text, TextScratch& scratch) {
+inline std::string_view WithoutSpaces(std::string_view text, TextScratch& scratch)
+{
     if (Find(text, ' ') == std::string_view::npos) return text;
     char* const out = scratch.Room(text.size());
     std::size_t length = 0;

@@ -6,8 +6,7 @@
 int main(int argc, char* argv[])
 {
     QString catalogueFile;
-    if (const std::optional<int> exitCode = RunWithoutWindow(argc, argv, catalogueFile))
-        return *exitCode;
+    if (const std::optional<int> exitCode = RunWithoutWindow(argc, argv, catalogueFile)) return *exitCode;
     std::fputs("command_line_alone: the window is not built into this program\n", stderr);
     return 3;
 }

@@ -47,8 +47,7 @@ int main(int argc, char* argv[])
     // request (a round trip of xcb's own) has come back.
     xcb_generic_error_t* error = xcb_request_check(connection, sent);
     const bool delivered = error == nullptr && !xcb_connection_has_error(connection);
-    if (error != nullptr)
-        std::fprintf(stderr, "the X server refused the request (error %d)\n", int(error->error_code));
+    if (error != nullptr) std::fprintf(stderr, "the X server refused the request (error %d)\n", int(error->error_code));
     std::free(error);
     xcb_disconnect(connection);
     return delivered ? 0 : 1;

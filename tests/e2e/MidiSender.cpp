@@ -30,11 +30,9 @@ int Process(jack_nframes_t frames, void*)
     void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
     std::unique_lock lock(mutex, std::try_to_lock);
-    if (!lock.owns_lock())
-        return 0;
+    if (!lock.owns_lock()) return 0;
     for (const auto& message : waiting)
-        if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0)
-            ++written;
+        if (jack_midi_event_write(buffer, 0, message.data(), message.size()) == 0) ++written;
     waiting.clear();
     return 0;
 }
@@ -43,8 +41,7 @@ bool WaitFor(const auto& done, std::chrono::seconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
@@ -75,7 +72,8 @@ int main()
         words >> command >> value;
         if (command == "connected") {
             std::cout << (WaitFor([] { return jack_port_connected(port) > 0; }, std::chrono::seconds(10))
-                              ? "connected" : "not connected")
+                              ? "connected"
+                              : "not connected")
                       << std::endl;
             continue;
         }

@@ -65,10 +65,8 @@ int main()
             }
             std::free(event);
         }
-        if (done)
-            break;
-        if (xcb_connection_has_error(connection))
-            break;
+        if (done) break;
+        if (xcb_connection_has_error(connection)) break;
     }
     xcb_disconnect(connection);
     return status;

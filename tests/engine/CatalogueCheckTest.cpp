@@ -13,6 +13,7 @@ struct CheckCase {
     std::vector<std::size_t> odd;
 };
 
+// clang-format off
 const CheckCase kCheckCases[] = {
     // catalogue text                                                     lines that are no rows
     {"scDorian\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n",                    {}},
@@ -27,15 +28,18 @@ const CheckCase kCheckCases[] = {
     {"",                                                                    {}},
     {"scA\nscB\np1|  |  |  |M3|  |  |p5|  |  |  |  |\n",                    {1}},   // a name under a name
 };
+// clang-format on
 
-TEST(PatternLinesThatAreNoRows, FindsEveryOddLineUnderAName) {
+TEST(PatternLinesThatAreNoRows, FindsEveryOddLineUnderAName)
+{
     for (const CheckCase& c : kCheckCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(PatternLinesThatAreNoRows(ScaleCatalogue::FromText(c.text)), c.odd);
     }
 }
 
-TEST(PatternLinesThatAreNoRows, TheShippedCatalogueHasNone) {
+TEST(PatternLinesThatAreNoRows, TheShippedCatalogueHasNone)
+{
     EXPECT_EQ(PatternLinesThatAreNoRows(LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE)), std::vector<std::size_t>{});
 }
 

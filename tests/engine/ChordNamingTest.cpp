@@ -16,12 +16,14 @@
 namespace tonvista {
 namespace {
 
-const ScaleCatalogue& None() {
+const ScaleCatalogue& None()
+{
     static const ScaleCatalogue none;
     return none;
 }
 
-const ScaleCatalogue& Shipped() {
+const ScaleCatalogue& Shipped()
+{
     static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
     return catalogue;
 }
@@ -30,11 +32,13 @@ std::string RowOf(std::string_view text) { return EvaluateChordText(None(), text
 
 // The row of a set of notes (bit k: k semitones above the bass) over the bass at cell `bass`, every
 // tone named from the bass: what a note list over that bass gives.
-std::string RowOfSet(unsigned set, int bass) {
+std::string RowOfSet(unsigned set, int bass)
+{
     return detail::Row::OfIntervals(PitchClassSet::FromBits(set)).Rotated(bass).ToString();
 }
 
-std::ptrdiff_t Place(const std::vector<std::string>& names, std::string_view name) {
+std::ptrdiff_t Place(const std::vector<std::string>& names, std::string_view name)
+{
     const auto at = std::find(names.begin(), names.end(), name);
     return at == names.end() ? -1 : at - names.begin();
 }
@@ -42,7 +46,8 @@ std::ptrdiff_t Place(const std::vector<std::string>& names, std::string_view nam
 // Every name that is offered must evaluate to the row it names: over the whole space of note sets
 // over a C bass, over the same sets on the other eleven basses for a sample of them, and over rows
 // whose root is left out.
-TEST(NamesFromTheNotes, EveryNameEvaluatesToTheRowItNames) {
+TEST(NamesFromTheNotes, EveryNameEvaluatesToTheRowItNames)
+{
     for (unsigned set = 1; set < (1u << CellCount); set += 2) {
         const bool sampled = set % 7 == 1 || std::popcount(set) <= 3;
         for (int bass = 0; bass < (sampled ? CellCount : 1); ++bass) {
@@ -57,7 +62,8 @@ TEST(NamesFromTheNotes, EveryNameEvaluatesToTheRowItNames) {
 }
 
 // A name offered in one key is offered in every key, spelled for it: the namer reads intervals.
-TEST(NamesFromTheNotes, NamesTheSameChordOnEveryBass) {
+TEST(NamesFromTheNotes, NamesTheSameChordOnEveryBass)
+{
     for (const unsigned set : {0b10010010001u, 0b100010010101u, 0b11010001u, 0b10101u}) {
         const std::size_t count = ChordNames(RowOfSet(set, 0)).size();
         for (int bass = 1; bass < CellCount; ++bass) EXPECT_EQ(ChordNames(RowOfSet(set, bass)).size(), count);
@@ -72,7 +78,9 @@ struct OrderCase {
 };
 
 // Sets whose names were checked by ear and by the books: the first name and one pair in order.
-TEST(NamesFromTheNotes, SaysFirstTheNameAMusicianSays) {
+TEST(NamesFromTheNotes, SaysFirstTheNameAMusicianSays)
+{
+    // clang-format off
     const OrderCase cases[] = {
         // a sixth chord before the minor seventh over its third
         {"C,E,G,A",       "C6",          "C6",          "Am7/C"},
@@ -107,6 +115,7 @@ TEST(NamesFromTheNotes, SaysFirstTheNameAMusicianSays) {
         {"C,E,G,Bb,D#",   "C7(#9)",      "C7(#9)",      "Eb/C7"},
         {"C,Eb,G#",       "Ab/C",        nullptr,       nullptr},
     };
+    // clang-format on
     for (const auto& [notes, first, before, after] : cases) {
         SCOPED_TRACE(notes);
         const std::vector<std::string> names = ChordNames(RowOf(notes));
@@ -125,7 +134,9 @@ struct WritingCase {
 
 // Each part of a name, written as this program reads it: a lone 9 or 11 adds to a triad ("add9"),
 // a dominant ninth needs its 7, "dim7" is the four-note chord, one omission at most.
-TEST(NamesFromTheNotes, WritesEachPartAsTheParserReadsIt) {
+TEST(NamesFromTheNotes, WritesEachPartAsTheParserReadsIt)
+{
+    // clang-format off
     const WritingCase cases[] = {
         {"C,E,G",           "C"},
         {"C,Eb,Gb",         "Cm(b5)"},
@@ -154,6 +165,7 @@ TEST(NamesFromTheNotes, WritesEachPartAsTheParserReadsIt) {
         {"C,C#,D,D#",       "Cm(b9,9)omit5"},
         {"C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "CM7(b9,9,#9,11,#11,b13,13,#13)"},
     };
+    // clang-format on
     for (const auto& [notes, name] : cases) {
         SCOPED_TRACE(notes);
         const std::string row = RowOf(notes);
@@ -164,16 +176,17 @@ TEST(NamesFromTheNotes, WritesEachPartAsTheParserReadsIt) {
     EXPECT_EQ(ChordNames(RowOf("Comit1")), std::vector<std::string>{"Comit1"});
 }
 
-TEST(NamesFromTheNotes, ReadsTheRowItsLabelsDescribe) {
+TEST(NamesFromTheNotes, ReadsTheRowItsLabelsDescribe)
+{
     const auto cells = detail::CellsOfRow(RowOf("Abm/G7"));
     ASSERT_TRUE(cells.has_value());
     EXPECT_EQ(cells->reference, 7);
     EXPECT_EQ(cells->cells, 0b100110101100u);
     // the root left out: the reference is where p1 would stand
     EXPECT_EQ(detail::CellsOfRow(RowOf("Comit1"))->reference, 0);
-    for (const std::string_view row : {std::string_view(""), BlankRow, ModeGuideRow,
-                                        std::string_view("p1|  |  |  |m3|  |  |p5|  |  |  |  |"),
-                                        std::string_view("p1|  |  |  |M3|  |  |p5|  |  |m7|  |x")})
+    for (const std::string_view row :
+         {std::string_view(""), BlankRow, ModeGuideRow, std::string_view("p1|  |  |  |m3|  |  |p5|  |  |  |  |"),
+          std::string_view("p1|  |  |  |M3|  |  |p5|  |  |m7|  |x")})
         EXPECT_FALSE(detail::CellsOfRow(row).has_value()) << row;
 }
 
@@ -184,7 +197,9 @@ struct ScaleCase {
 
 // Notes that are exactly a scale are named as its request, on the bass when a scale of the
 // catalogue stands there, in the catalogue's order among its scales.
-TEST(NamesFromTheNotes, NamesTheNotesOfAScaleAsItsRequest) {
+TEST(NamesFromTheNotes, NamesTheNotesOfAScaleAsItsRequest)
+{
+    // clang-format off
     const ScaleCase cases[] = {
         {"C,D,E,F,G,A,B",   "CscIonian"},        // before scMajor, which holds the same row
         {"D,E,F,G,A,B,C",   "DscDorian"},        // the same notes, on their bass
@@ -195,12 +210,13 @@ TEST(NamesFromTheNotes, NamesTheNotesOfAScaleAsItsRequest) {
         {"C,E,G",           ""},
         {"C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "CscChromatic"},
     };
+    // clang-format on
     for (const auto& [entry, request] : cases) {
         SCOPED_TRACE(entry);
         const std::vector<std::string> names = OtherNames(Shipped(), entry);
         if (*request == '\0') {
-            EXPECT_TRUE(std::none_of(names.begin(), names.end(),
-                                     [](const std::string& n) { return SplitEntry(n).scale; }));
+            EXPECT_TRUE(
+                std::none_of(names.begin(), names.end(), [](const std::string& n) { return SplitEntry(n).scale; }));
             continue;
         }
         ASSERT_FALSE(names.empty());
@@ -211,7 +227,8 @@ TEST(NamesFromTheNotes, NamesTheNotesOfAScaleAsItsRequest) {
     EXPECT_EQ(OtherNames(Shipped(), "CscIonian"), std::vector<std::string>{"CM7(9,11,13)"});
 }
 
-TEST(NamesFromTheNotes, OffersOnlyARequestThatFindsItsScale) {
+TEST(NamesFromTheNotes, OffersOnlyARequestThatFindsItsScale)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText(
         "scMajorPentatonic  first, so scMajor finds it\n"
         "p1|  |M2|  |M3|  |  |p5|  |M6|  |  |\n"
@@ -235,11 +252,13 @@ struct PeerType {
     const char* name;
     unsigned notes;  // bit k: k semitones above C
 };
-constexpr unsigned Set(std::initializer_list<int> cells) {
+constexpr unsigned Set(std::initializer_list<int> cells)
+{
     unsigned set = 0;
     for (const int cell : cells) set |= 1u << cell;
     return set;
 }
+// clang-format off
 constexpr PeerType kPeerTypes[] = {
     {"M", Set({0, 4, 7})}, {"maj7", Set({0, 4, 7, 11})}, {"maj9", Set({0, 4, 7, 11, 2})},
     {"maj11", Set({0, 4, 7, 11, 2, 5})}, {"maj13", Set({0, 4, 7, 11, 2, 9})}, {"6", Set({0, 4, 7, 9})},
@@ -284,15 +303,18 @@ constexpr PeerType kPeerTypes[] = {
     {"9sus4", Set({0, 5, 7, 10, 2})}, {"13sus4", Set({0, 5, 7, 10, 2, 9})},
     {"7sus4b9b13", Set({0, 5, 7, 10, 1, 8})}, {"quartal", Set({0, 5, 10, 3})}, {"11b9", Set({0, 7, 10, 1, 5})},
 };
+// clang-format on
 
 // Plain names on the bass (no slash) whose root is the bass, C.
-bool OnItsOwnRoot(const std::string& name) {
+bool OnItsOwnRoot(const std::string& name)
+{
     return name.find('/') == std::string::npos && name[0] == 'C' && name[1] != '#' && name[1] != 'b';
 }
 
 // The reach of names from the notes: nearly every set over C is named, every type of the peer's
 // dictionary is, and nearly all of them first on their own root. The figures are printed.
-TEST(NamesFromTheNotes, CoverageGoals) {
+TEST(NamesFromTheNotes, CoverageGoals)
+{
     int named = 0;
     for (unsigned set = 3; set < (1u << CellCount); set += 2) named += !ChordNames(RowOfSet(set, 0)).empty();
     constexpr int kSets = (1 << (CellCount - 1)) - 1;  // two notes or more, C among them
@@ -309,8 +331,8 @@ TEST(NamesFromTheNotes, CoverageGoals) {
     }
     constexpr int kTypes = static_cast<int>(std::size(kPeerTypes));
     std::printf("Sets of notes over C named: %d of %d (%.1f%%)\n", named, kSets, 100.0 * named / kSets);
-    std::printf("Peer chord types named: %d of %d; first named on their own root: %d (%.1f%%)\n", typesNamed,
-                kTypes, onOwnRoot, 100.0 * onOwnRoot / kTypes);
+    std::printf("Peer chord types named: %d of %d; first named on their own root: %d (%.1f%%)\n", typesNamed, kTypes,
+                onOwnRoot, 100.0 * onOwnRoot / kTypes);
     for (const std::string& other : others) std::printf("  %s\n", other.c_str());
     EXPECT_GE(named * 100, kSets * 99);
     EXPECT_EQ(typesNamed, kTypes);

@@ -11,11 +11,15 @@
 namespace tonvista {
 namespace {
 
-struct SuffixCase { const char* suffix; const char* row; };
+struct SuffixCase {
+    const char* suffix;
+    const char* row;
+};
 
 // Root-relative rows: cell 0 is the root. They were recorded before the parser knew the spellings of
 // lead sheets; the texts that hold one (tests/engine/LeadSheetSpellings.h) read otherwise now, as
 // tests/engine/LeadSheetTest.cpp sets out, and every other text still reads its row here.
+// clang-format off
 constexpr SuffixCase kSuffixCases[] = {
     // triads and what matches nothing
     {"",             "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
@@ -73,11 +77,13 @@ constexpr SuffixCase kSuffixCases[] = {
     {"7omit9",       "p1|  |M2|  |M3|  |  |p5|  |  |m7|  |"},
     {"mM7(b5,#9,b13)omit1", "  |  |  |m3|  |  |tt|  |m6|  |  |M7|"},
 };
+// clang-format on
 
 bool ReadsAsBefore(std::string_view suffix) { return !testing::UsesLeadSheetSpelling("C" + std::string(suffix)); }
 
 // Every text without a lead-sheet spelling reads the row it read before those were known.
-TEST(ParseChordSuffix, ReadsEachQualityToItsRootRelativeRow) {
+TEST(ParseChordSuffix, ReadsEachQualityToItsRootRelativeRow)
+{
     for (const auto& [suffix, row] : kSuffixCases) {
         if (!ReadsAsBefore(suffix)) continue;
         SCOPED_TRACE(suffix);
@@ -85,9 +91,10 @@ TEST(ParseChordSuffix, ReadsEachQualityToItsRootRelativeRow) {
     }
 }
 
-TEST(ParseChordSuffix, GivesAWellFormedRowForAnyText) {
-    const std::string texts[] = {std::string(300, '9'), std::string(50, '-') + "omit", "bn#n13111",
-                                 std::string("\0\xff/", 3), "ononon", "sc"};
+TEST(ParseChordSuffix, GivesAWellFormedRowForAnyText)
+{
+    const std::string texts[] = {
+        std::string(300, '9'), std::string(50, '-') + "omit", "bn#n13111", std::string("\0\xff/", 3), "ononon", "sc"};
     for (const auto& text : texts) {
         const std::string row = ParseChordSuffix(text);
         ASSERT_EQ(row.size(), 36u) << text;
@@ -98,11 +105,13 @@ TEST(ParseChordSuffix, GivesAWellFormedRowForAnyText) {
 // The parser keeps an index of where its characters stand only while its text is short; a longer one
 // is searched plainly. Both ways must read a quality alike. The padding is a character that no rule
 // looks for, after the quality, where it changes nothing but the length.
-std::string Padded(std::string_view quality) {
+std::string Padded(std::string_view quality)
+{
     return std::string(quality) + std::string(detail::IndexedText::kIndexedLength + 8, 'x');
 }
 
-TEST(ParseChordSuffix, ReadsALongTextAsItsShortForm) {
+TEST(ParseChordSuffix, ReadsALongTextAsItsShortForm)
+{
     for (const auto& [suffix, row] : kSuffixCases) {
         if (!ReadsAsBefore(suffix)) continue;
         SCOPED_TRACE(suffix);
@@ -115,7 +124,8 @@ TEST(ParseChordSuffix, ReadsALongTextAsItsShortForm) {
     }
 }
 
-TEST(ParseChordSuffix, ReadsRandomLongTextsAsTheirShortForms) {
+TEST(ParseChordSuffix, ReadsRandomLongTextsAsTheirShortForms)
+{
     // Every character that some rule looks for, and a few that none does.
     constexpr std::string_view alphabet = "-+#bn13579M6su4agdimotOT(),x";
     std::mt19937 random(20261223);

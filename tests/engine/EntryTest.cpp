@@ -15,6 +15,7 @@ struct SplitCase {
     bool modeGuide;
 };
 
+// clang-format off
 constexpr SplitCase kSplitCases[] = {
     // text             root  quality       bass  lower        scale  mode guide
     {"",                "",   "",           "",   "",          false, false},
@@ -45,8 +46,10 @@ constexpr SplitCase kSplitCases[] = {
     // "sc" opens a scale only right after the root
     {"Cdimsc",          "C",  "dimsc",      "",   "",          false, false},
 };
+// clang-format on
 
-TEST(SplitEntry, TakesAnEntryApartIntoViewsOfItsText) {
+TEST(SplitEntry, TakesAnEntryApartIntoViewsOfItsText)
+{
     for (const auto& [text, root, quality, bass, lower, scale, modeGuide] : kSplitCases) {
         SCOPED_TRACE(text);
         const std::string_view entry = text;
@@ -65,7 +68,8 @@ TEST(SplitEntry, TakesAnEntryApartIntoViewsOfItsText) {
     }
 }
 
-TEST(SplitSuffix, SplitsWhatFollowsARootGivenApart) {
+TEST(SplitSuffix, SplitsWhatFollowsARootGivenApart)
+{
     const Entry parts = SplitSuffix("C", "onE7");
     EXPECT_EQ(parts.root, "C");
     EXPECT_EQ(parts.quality, "");
@@ -73,11 +77,13 @@ TEST(SplitSuffix, SplitsWhatFollowsARootGivenApart) {
     EXPECT_EQ(parts.lower, "E7");
 }
 
-TEST(StartsWithNoteLetter, TakesAToGInEitherCaseOnly) {
+TEST(StartsWithNoteLetter, TakesAToGInEitherCaseOnly)
+{
     struct Case {
         const char* text;
         bool evaluated;
     };
+    // clang-format off
     constexpr Case kCases[] = {
         {"C",      true},
         {"dm7",    true},
@@ -91,6 +97,7 @@ TEST(StartsWithNoteLetter, TakesAToGInEitherCaseOnly) {
         {"",       false},
         {"\xEF\xBC\xA3", false},  // a full-width C
     };
+    // clang-format on
     for (const auto& [text, evaluated] : kCases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(StartsWithNoteLetter(text), evaluated);

@@ -26,10 +26,14 @@ protected:
     ScaleCatalogue sample = ScaleCatalogue::FromText(kSampleCatalogue);
 };
 
-struct EntryCase { const char* text; const char* row; };
+struct EntryCase {
+    const char* text;
+    const char* row;
+};
 
 // Absolute rows: cell 0 is C. Recorded before the parser knew the spellings of lead sheets: an entry
 // that holds one reads as tests/engine/LeadSheetTest.cpp sets out, every other one its row here.
+// clang-format off
 constexpr EntryCase kChordCases[] = {
     {"",             "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
     {"C",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
@@ -61,8 +65,10 @@ constexpr EntryCase kChordCases[] = {
     {"H7",           "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
     {"Cdimon",       "p1|  |  |m3|  |  |tt|  |  |M6|  |  |"},
 };
+// clang-format on
 
-TEST_F(EvaluateChordTextTest, TurnsChordsIntoAbsoluteRowsWithoutStatus) {
+TEST_F(EvaluateChordTextTest, TurnsChordsIntoAbsoluteRowsWithoutStatus)
+{
     for (const auto& [text, row] : kChordCases) {
         SCOPED_TRACE(text);
         const Evaluation result = EvaluateChordText(sample, text);
@@ -78,8 +84,10 @@ struct ScaleCase {
     std::vector<std::string> statuses;
 };
 
-TEST_F(EvaluateChordTextTest, LooksUpScalesAndReportsEachLookUp) {
+TEST_F(EvaluateChordTextTest, LooksUpScalesAndReportsEachLookUp)
+{
     const std::string modeGuide(ModeGuideRow);
+    // clang-format off
     const ScaleCase cases[] = {
         {"DscDorian",    "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|", {kFoundDorian}},
         {"Dsc dor",      "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|", {kFoundDorian}},
@@ -97,6 +105,7 @@ TEST_F(EvaluateChordTextTest, LooksUpScalesAndReportsEachLookUp) {
         // a scale suffix keeps its "on"
         {"CscIonian",    "scDorian|  |  |  |  |  |  |  |  |  |", {kUndefined}},
     };
+    // clang-format on
     for (const auto& [text, row, statuses] : cases) {
         SCOPED_TRACE(text);
         const Evaluation result = EvaluateChordText(sample, text);
@@ -112,8 +121,10 @@ struct UnwordedCase {
 };
 
 // The unworded statuses are the same look-ups, with the same row: worded, they are the captions.
-TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps) {
+TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps)
+{
     using Kind = ScaleStatus::Kind;
+    // clang-format off
     const UnwordedCase cases[] = {
         {"Dm7",           {},                            0},
         {"DscDorian",     {Kind::Named},                 1},
@@ -122,6 +133,7 @@ TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps) {
         {"DscDorian/Dsc", {Kind::Named, Kind::AskForName}, 1},
         {"CscLydian",     {Kind::Undefined},             0},
     };
+    // clang-format on
     for (const auto& [text, kinds, nameLine] : cases) {
         SCOPED_TRACE(text);
         const UnwordedEvaluation unworded = EvaluateChordTextUnworded(sample, text);
@@ -139,7 +151,8 @@ TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps) {
     }
 }
 
-TEST(EvaluateChordText, AfterAFailedLoadEveryLookUpIsUndefined) {
+TEST(EvaluateChordText, AfterAFailedLoadEveryLookUpIsUndefined)
+{
     // The window keeps its hidden field's design text when Scale.txt cannot be read.
     const ScaleCatalogue memo = ScaleCatalogue::FromText("Memo1");
     const Evaluation named = EvaluateChordText(memo, "DscDorian");
@@ -153,10 +166,11 @@ TEST(EvaluateChordText, AfterAFailedLoadEveryLookUpIsUndefined) {
     EXPECT_EQ(EvaluateChordText(memo, "DscDorian/C7").row, "p1|  |  |  |M3|  |  |p5|  |  |m7|  |");
 }
 
-TEST(EvaluateChordText, EveryChordTextGivesAWellFormedRow) {
+TEST(EvaluateChordText, EveryChordTextGivesAWellFormedRow)
+{
     const ScaleCatalogue none;
-    const char* texts[] = {"/", "//", "/#", "C/#b", "#", "b", "on", "Con", "C/on/on", "C/D/E/F",
-                           "Abm/G7/Bb", "C/Ebm7b5", "x/yb", "\t\n", "\xff\xfe/\x80"};
+    const char* texts[] = {"/",       "//",      "/#",        "C/#b",     "#",    "b",    "on",           "Con",
+                           "C/on/on", "C/D/E/F", "Abm/G7/Bb", "C/Ebm7b5", "x/yb", "\t\n", "\xff\xfe/\x80"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         const std::string row = EvaluateChordText(none, text).row;
@@ -165,7 +179,8 @@ TEST(EvaluateChordText, EveryChordTextGivesAWellFormedRow) {
     }
 }
 
-TEST(ApplyBass, RenamesSoundingCellsFromTheBass) {
+TEST(ApplyBass, RenamesSoundingCellsFromTheBass)
+{
     const std::string gMajor = "  |  |p5|  |  |  |  |p1|  |  |  |M3|";
     EXPECT_EQ(ApplyBass(gMajor, "Bb"), "  |  |M3|  |  |  |  |M6|  |  |p1|m2|");
     EXPECT_EQ(ApplyBass(gMajor, "B"), "  |  |m3|  |  |  |  |m6|  |  |  |p1|");

@@ -16,10 +16,10 @@
 #include "engine/detail/Ascii.h"
 #include "engine/detail/BlockSearch.h"
 #include "engine/detail/EarlierKeys.h"
-#include "engine/detail/ScaleIndex.h"
 #include "engine/detail/IndexedText.h"
 #include "engine/detail/KeyIndex.h"
 #include "engine/detail/PlainText.h"
+#include "engine/detail/ScaleIndex.h"
 #include "engine/detail/SelectBySpaces.h"
 #include "engine/detail/Text.h"
 
@@ -31,7 +31,8 @@ class RandomText {
 public:
     explicit RandomText(std::string_view alphabet) : alphabet_(alphabet), pick_(0, alphabet.size() - 1) {}
 
-    std::string Of(std::size_t length) {
+    std::string Of(std::size_t length)
+    {
         std::string text(length, ' ');
         for (char& c : text) c = alphabet_[pick_(random_)];
         return text;
@@ -45,19 +46,22 @@ private:
     std::mt19937 random_{20261223};
 };
 
-std::string OverlaidByteByByte(std::string lower, std::string_view upper) {
+std::string OverlaidByteByByte(std::string lower, std::string_view upper)
+{
     for (std::size_t i = 0; i < lower.size(); ++i)
         if (upper[i] != ' ') lower[i] = upper[i];
     return lower;
 }
 
-std::string RelabelledByteByByte(std::string row, std::string_view reference) {
+std::string RelabelledByteByByte(std::string row, std::string_view reference)
+{
     for (std::size_t i = 0; i < row.size(); ++i)
         if (row[i] != ' ') row[i] = reference[i];
     return row;
 }
 
-TEST(Row, OverlayAndRelabelAgreeWithAByteLoop) {
+TEST(Row, OverlayAndRelabelAgreeWithAByteLoop)
+{
     // Spaces, labels and the bytes around a space that carries between bytes would break: 0x1F, 0x21,
     // 0x7F, 0x80, 0xA0.
     RandomText texts(std::string_view("  p1M7|\x1f\x21\x7f\x80\xa0", 13));
@@ -73,7 +77,8 @@ TEST(Row, OverlayAndRelabelAgreeWithAByteLoop) {
 
 // Lengths that end on a whole word, on half a word and between, so that every tail is taken.
 template <std::size_t N>
-void SelectsAsTheByteLoopDoes(RandomText& texts) {
+void SelectsAsTheByteLoopDoes(RandomText& texts)
+{
     for (int i = 0; i < 5000; ++i) {
         std::array<char, N> where, ifSpace, otherwise;
         for (auto* chars : {&where, &ifSpace, &otherwise}) {
@@ -87,7 +92,8 @@ void SelectsAsTheByteLoopDoes(RandomText& texts) {
     }
 }
 
-TEST(SelectBySpaces, AgreesWithTheByteLoop) {
+TEST(SelectBySpaces, AgreesWithTheByteLoop)
+{
     RandomText texts(std::string_view("  p1M7|\x1f\x21\x7f\x80\xa0", 13));
     SelectsAsTheByteLoopDoes<RowLength>(texts);
     SelectsAsTheByteLoopDoes<8>(texts);
@@ -95,7 +101,8 @@ TEST(SelectBySpaces, AgreesWithTheByteLoop) {
     SelectsAsTheByteLoopDoes<3>(texts);
 }
 
-TEST(Find, FindsACharacterWhereAByteLoopDoes) {
+TEST(Find, FindsACharacterWhereAByteLoopDoes)
+{
     RandomText texts("/o \x80\xaf");
     for (int i = 0; i < 20000; ++i) {
         const std::string text = texts.Of(texts.Below(40));
@@ -107,7 +114,8 @@ TEST(Find, FindsACharacterWhereAByteLoopDoes) {
 }
 
 // Runs of ASCII of every length, ended by each kind of byte from 0x80 up, or by nothing.
-TEST(AsciiLength, AgreesWithThePlainLoop) {
+TEST(AsciiLength, AgreesWithThePlainLoop)
+{
     RandomText texts(std::string_view("a\x7f\0\x80\xc3\xff", 6));
     for (int i = 0; i < 20000; ++i) {
         const std::string text = std::string(texts.Below(40), 's') + texts.Of(texts.Below(12));
@@ -116,7 +124,8 @@ TEST(AsciiLength, AgreesWithThePlainLoop) {
 }
 
 // Short texts drop their spaces on the stack, long ones on the heap; both give the text without spaces.
-TEST(WithoutSpaces, DropsEverySpaceOfATextOfAnyLength) {
+TEST(WithoutSpaces, DropsEverySpaceOfATextOfAnyLength)
+{
     RandomText texts(" C/o");
     for (int i = 0; i < 5000; ++i) {
         const std::string text = texts.Of(texts.Below(150));
@@ -128,13 +137,16 @@ TEST(WithoutSpaces, DropsEverySpaceOfATextOfAnyLength) {
 }
 
 // Every text the chord parser looks for.
+// clang-format off
 constexpr detail::Needle kNeedles[] = {
     "-", "+", "sus4", "#5", "b5", "6", "M7", "7", "9", "1", "11", "13", "#n", "bn",
     "#9", "n9", "b9", "#11", "n11", "b11", "#13", "n13", "b13", "dim", "aug",
 };
+// clang-format on
 
 template <class Text>
-std::vector<bool> Found(const Text& text) {
+std::vector<bool> Found(const Text& text)
+{
     std::vector<bool> found;
     for (const detail::Needle& needle : kNeedles) found.push_back(text.Contains(needle));
     return found;
@@ -143,7 +155,8 @@ std::vector<bool> Found(const Text& text) {
 // The two working texts go through the parser's own steps, in its order (a text only shrinks until
 // the natural tensions are marked), and after each step hold the same text and find the same needles.
 // Texts of up to 40 characters are indexed, outgrow the index as "n"s are put in, or are never indexed.
-TEST(IndexedText, AgreesWithThePlainTextStepForStep) {
+TEST(IndexedText, AgreesWithThePlainTextStepForStep)
+{
     RandomText texts("-+#bn13579M6su4agdimotOT(),x");
     for (int i = 0; i < 5000; ++i) {
         std::string quality = texts.Of(texts.Below(37));
@@ -190,7 +203,8 @@ TEST(IndexedText, AgreesWithThePlainTextStepForStep) {
 
 // Texts of lines with few "sc" (where the index is kept) and with many (where it is not), searched
 // for keys that begin with "sc" and for some that do not, cut from the text or made up.
-TEST(KeyIndex, FindsWhatThePlainSearchFinds) {
+TEST(KeyIndex, FindsWhatThePlainSearchFinds)
+{
     RandomText texts("scab\r\nX");
     for (int i = 0; i < 3000; ++i) {
         std::string text;
@@ -212,7 +226,8 @@ TEST(KeyIndex, FindsWhatThePlainSearchFinds) {
 // Each search against std::string_view::find, with keys that are often almost there: their first
 // and last bytes recur in the text, so the block searches meet many candidates that fail.
 template <typename Search>
-void AgreesWithFind(Search search) {
+void AgreesWithFind(Search search)
+{
     RandomText texts("scd\r\no");
     for (int i = 0; i < 3000; ++i) {
         const std::string text = texts.Of(texts.Below(300));
@@ -221,22 +236,26 @@ void AgreesWithFind(Search search) {
     }
 }
 
-TEST(BlockSearch, PlainSearchAgreesWithFind) {
+TEST(BlockSearch, PlainSearchAgreesWithFind)
+{
     AgreesWithFind([](std::string_view text, std::string_view key) { return detail::FindPlain(text, key); });
 }
 
-TEST(BlockSearch, WidestSearchAgreesWithFind) {
+TEST(BlockSearch, WidestSearchAgreesWithFind)
+{
     AgreesWithFind([](std::string_view text, std::string_view key) { return detail::FindFirst(text, key); });
 }
 
 #if defined(TONVISTA_BLOCK_SEARCH)
-TEST(BlockSearch, Sse2AgreesWithFind) {
+TEST(BlockSearch, Sse2AgreesWithFind)
+{
     AgreesWithFind([](std::string_view text, std::string_view key) {
         return key.size() > text.size() ? std::string_view::npos : detail::FindSse2(text, key);
     });
 }
 
-TEST(BlockSearch, Avx2AgreesWithFind) {
+TEST(BlockSearch, Avx2AgreesWithFind)
+{
     if (!detail::HasAvx2()) GTEST_SKIP() << "this processor has no AVX2";
     AgreesWithFind([](std::string_view text, std::string_view key) {
         return key.size() > text.size() ? std::string_view::npos : detail::FindAvx2(text, key);
@@ -244,7 +263,8 @@ TEST(BlockSearch, Avx2AgreesWithFind) {
 }
 #endif
 
-TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
+TEST(OccursEarlier, AgreesWithOneSearchPerKey)
+{
     // Random catalogues of few distinct letters, so that keys repeat, begin one another and hide
     // inside other lines; every "sc" of the text is a stretch of some length.
     std::mt19937 random(9);
@@ -261,12 +281,12 @@ TEST(OccursEarlier, AgreesWithOneSearchPerKey) {
             stretches.push_back({at, 2 + random() % (most - 1)});
         }
         std::shuffle(stretches.begin(), stretches.end(), random);
-        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
-            << text;
+        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches)) << text;
     }
 }
 
-TEST(OccursEarlier, AgreesWithOneSearchPerKeyOnRunsAndLongKeys) {
+TEST(OccursEarlier, AgreesWithOneSearchPerKeyOnRunsAndLongKeys)
+{
     // Runs of "sc" and keys that begin and end one another, some as long as whole lines of runs, in
     // any order, with now and then an empty one: the walk's branches and failure links all get used.
     std::mt19937 random(17);
@@ -291,20 +311,22 @@ TEST(OccursEarlier, AgreesWithOneSearchPerKeyOnRunsAndLongKeys) {
             const std::size_t length = random() % 4 == 0 ? most : random() % std::min<std::size_t>(most + 1, 80);
             stretches.push_back({at, length});
         }
-        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches))
-            << text;
+        ASSERT_EQ(detail::OccursEarlier(text, stretches), detail::OccursEarlierPlain(text, stretches)) << text;
     }
 }
 
 // A random catalogue: keys over few letters, so that they begin, end and hide in one another, in
 // either letter case; runs of "sc"; comments; rows, short rows, and lines that are no row; line
 // breaks of every kind.
-std::string RandomCatalogue(std::mt19937& random) {
+std::string RandomCatalogue(std::mt19937& random)
+{
+    // clang-format off
     static constexpr std::string_view kRows[] = {
         "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |", "p1|  |M2|  |M3|p4|  |p5|  |M6|  |M7|",
         "P1|m2|  |m3|  |p4|tt|  |m6|  |m7|  |", "p1|  |  |  |M3|  |  |p5|",
         "x", "p1|", "  |  |  |", "p1 |M2|", "",
     };
+    // clang-format on
     static constexpr std::string_view kBreaks[] = {"\r\n", "\n", "\r"};
     std::string text;
     for (int lines = 2 + static_cast<int>(random() % 40); lines > 0; --lines) {
@@ -327,11 +349,8 @@ std::string RandomCatalogue(std::mt19937& random) {
                     for (unsigned k = random() % 30; k > 0; --k) text += "sScab /"[random() % 7];
                 }
                 break;
-            case 4:
-                text += random() % 2 ? ">scab comment" : ">";
-                break;
-            default:
-                text += kRows[random() % std::size(kRows)];
+            case 4: text += random() % 2 ? ">scab comment" : ">"; break;
+            default: text += kRows[random() % std::size(kRows)];
         }
         text += kBreaks[random() % std::size(kBreaks)];
     }
@@ -339,13 +358,15 @@ std::string RandomCatalogue(std::mt19937& random) {
     return text;
 }
 
-TEST(ScaleIndex, AgreesWithOneWalkAndOneSearchPerKey) {
+TEST(ScaleIndex, AgreesWithOneWalkAndOneSearchPerKey)
+{
     std::mt19937 random(21);
     for (int round = 0; round < 1000; ++round) {
         const std::string text = RandomCatalogue(random);
         const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
         for (int ask = 0; ask < 8; ++ask) {
-            const PitchClassSet wanted = ask == 0 ? PitchClassSet() : PitchClassSet::FromBits(random() & random() & random());
+            const PitchClassSet wanted =
+                ask == 0 ? PitchClassSet() : PitchClassSet::FromBits(random() & random() & random());
             const std::string_view root = ask % 2 ? "Bb" : "";
             ASSERT_EQ(detail::ScaleRequests(catalogue.Scales(), catalogue.Lines(), wanted, root),
                       detail::ScaleRequestsPlain(catalogue.Lines(), catalogue.LoweredText(), wanted, root))
@@ -354,15 +375,16 @@ TEST(ScaleIndex, AgreesWithOneWalkAndOneSearchPerKey) {
     }
 }
 
-TEST(ScaleIndex, FittingScalesAsOneWalkPerPress) {
+TEST(ScaleIndex, FittingScalesAsOneWalkPerPress)
+{
     // What F4 shows for an entry is the plain walk's answer on the entry's root.
     std::mt19937 random(5);
     for (int round = 0; round < 200; ++round) {
         const std::string text = RandomCatalogue(random);
         const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
-        for (const auto& [entry, root, wanted] : {std::tuple("C", "C", PitchClassSet{0, 4, 7}),
-                                                 std::tuple("Dm7", "D", PitchClassSet{0, 3, 7, 10}),
-                                                 std::tuple("C,G", "C", PitchClassSet{0, 7})})
+        for (const auto& [entry, root, wanted] :
+             {std::tuple("C", "C", PitchClassSet{0, 4, 7}), std::tuple("Dm7", "D", PitchClassSet{0, 3, 7, 10}),
+              std::tuple("C,G", "C", PitchClassSet{0, 7})})
             ASSERT_EQ(FittingScales(catalogue, entry),
                       detail::ScaleRequestsPlain(catalogue.Lines(), catalogue.LoweredText(), wanted, root))
                 << text << "\nentry " << entry;

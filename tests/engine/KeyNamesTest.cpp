@@ -10,7 +10,8 @@
 namespace tonvista {
 namespace {
 
-const ScaleCatalogue& Modes() {
+const ScaleCatalogue& Modes()
+{
     static const ScaleCatalogue modes = ScaleCatalogue::FromText(
         "scDorian\n"
         "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n");
@@ -20,7 +21,9 @@ const ScaleCatalogue& Modes() {
 // A field holding text, as the window evaluates it; "" is a field without a row.
 struct Field {
     explicit Field(std::string text)
-        : text_(std::move(text)), row_(text_.empty() ? std::string() : EvaluateChordText(Modes(), text_).row) {}
+        : text_(std::move(text)), row_(text_.empty() ? std::string() : EvaluateChordText(Modes(), text_).row)
+    {
+    }
     SpelledEntry Spelled() const { return {row_, SplitEntry(text_)}; }
 
 private:
@@ -29,7 +32,8 @@ private:
 };
 
 // The names as a row of cells reads: "  |Bb|  |", a blank for a cell without a name.
-std::string Cells(const std::vector<std::string>& names) {
+std::string Cells(const std::vector<std::string>& names)
+{
     std::string text;
     for (const std::string& name : names) text += (name.empty() ? std::string("  ") : name) + "|";
     return text;
@@ -43,6 +47,7 @@ struct KeyCase {
     const char* cells;  // as the note-name row lines up: "CC|  |DD|  |EE|FF|  |GG|  |AA|  |BB|"
 };
 
+// clang-format off
 constexpr KeyCase kKeyCases[] = {
     // the black keys a chord sounds, spelled in its key; its white keys keep the row's own names
     {"Bb7",          "", "",   12, "  |  |  |  |  |  |  |  |Ab|  |Bb|  |"},
@@ -78,8 +83,10 @@ constexpr KeyCase kKeyCases[] = {
     {"",             "", "",   12, "  |  |  |  |  |  |  |  |  |  |  |  |"},
     {"Cx",           "", "",   12, "  |  |  |  |  |  |  |  |  |  |  |  |"},
 };
+// clang-format on
 
-TEST(BlackKeyNames, SpellsEachSoundingBlackKeyAsTheFieldThatSoundsItSpellsIt) {
+TEST(BlackKeyNames, SpellsEachSoundingBlackKeyAsTheFieldThatSoundsItSpellsIt)
+{
     for (const KeyCase& c : kKeyCases) {
         SCOPED_TRACE(std::string(c.first) + " and " + c.second + " from \"" + c.lowNote + "\", " +
                      std::to_string(c.length) + " cells");
@@ -90,11 +97,12 @@ TEST(BlackKeyNames, SpellsEachSoundingBlackKeyAsTheFieldThatSoundsItSpellsIt) {
 
 // Every name fits the two characters of a cell's label and names the key it stands on, for every
 // root spelling under chords, tensions, scales and upper structures.
-TEST(BlackKeyNames, EveryNameFitsItsCellAndNamesItsKey) {
-    const char* roots[] = {"C", "C#", "Db", "D", "D#", "Eb", "E", "E#", "Fb", "F", "F#",
-                           "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B", "B#", "Cb"};
-    const char* suffixes[] = {"", "m", "7", "m7b5", "dim7", "aug", "7(b9,#11,b13)", "M7(#9,#11,13)",
-                              "scDorian", "sc", "7/Gb", "/F#", "m/Db7"};
+TEST(BlackKeyNames, EveryNameFitsItsCellAndNamesItsKey)
+{
+    const char* roots[] = {"C",  "C#", "Db", "D",  "D#", "Eb", "E",  "E#", "Fb", "F", "F#",
+                           "Gb", "G",  "G#", "Ab", "A",  "A#", "Bb", "B",  "B#", "Cb"};
+    const char* suffixes[] = {"",         "m",  "7",    "m7b5", "dim7", "aug", "7(b9,#11,b13)", "M7(#9,#11,13)",
+                              "scDorian", "sc", "7/Gb", "/F#",  "m/Db7"};
     int named = 0;
     for (const char* root : roots) {
         for (const char* suffix : suffixes) {

@@ -10,13 +10,16 @@
 namespace tonvista::testing {
 
 // Spellings that stand anywhere in an entry.
+// clang-format off
 inline constexpr std::string_view kLeadSheetMarks[] = {
     "maj7", "Maj7", "MAJ7", "ma7", "Ma7", "j7", "maj9", "maj13", "M9", "M13", "^", "\u0394",
     "\u00B0", "\u00F8", "aug7", "7aug", "6/9",
 };
+// clang-format on
 
 // UsesLeadSheetSpelling("Cmaj7") and ("C+"), but not ("Cm7"), ("C7+5") or ("Con E").
-inline bool UsesLeadSheetSpelling(std::string_view entry) {
+inline bool UsesLeadSheetSpelling(std::string_view entry)
+{
     for (char c : entry)
         if (static_cast<unsigned char>(c) >= 0x80) return true;  // Unicode signs and full-width forms
     for (std::string_view mark : kLeadSheetMarks)

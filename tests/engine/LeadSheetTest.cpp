@@ -15,29 +15,33 @@
 namespace tonvista {
 namespace {
 
-struct SpellingCase { const char* entry; const char* row; };
+struct SpellingCase {
+    const char* entry;
+    const char* row;
+};
 
-constexpr const char* M7    = "p1|  |  |  |M3|  |  |p5|  |  |  |M7|";
-constexpr const char* M7_9  = "p1|  |M2|  |M3|  |  |p5|  |  |  |M7|";
+constexpr const char* M7 = "p1|  |  |  |M3|  |  |p5|  |  |  |M7|";
+constexpr const char* M7_9 = "p1|  |M2|  |M3|  |  |p5|  |  |  |M7|";
 constexpr const char* M7_13 = "p1|  |  |  |M3|  |  |p5|  |M6|  |M7|";
 constexpr const char* M7s11 = "p1|  |  |  |M3|  |tt|p5|  |  |  |M7|";
-constexpr const char* mM7   = "p1|  |  |m3|  |  |  |p5|  |  |  |M7|";
-constexpr const char* Min   = "p1|  |  |m3|  |  |  |p5|  |  |  |  |";
-constexpr const char* Min7  = "p1|  |  |m3|  |  |  |p5|  |  |m7|  |";
-constexpr const char* Half  = "p1|  |  |m3|  |  |tt|  |  |  |m7|  |";
-constexpr const char* Dim   = "p1|  |  |m3|  |  |tt|  |  |  |  |  |";
-constexpr const char* Dim7  = "p1|  |  |m3|  |  |tt|  |  |M6|  |  |";
-constexpr const char* Aug   = "p1|  |  |  |M3|  |  |  |m6|  |  |  |";
-constexpr const char* Aug7  = "p1|  |  |  |M3|  |  |  |m6|  |m7|  |";
-constexpr const char* Sus4  = "p1|  |  |  |  |p4|  |p5|  |  |  |  |";
+constexpr const char* mM7 = "p1|  |  |m3|  |  |  |p5|  |  |  |M7|";
+constexpr const char* Min = "p1|  |  |m3|  |  |  |p5|  |  |  |  |";
+constexpr const char* Min7 = "p1|  |  |m3|  |  |  |p5|  |  |m7|  |";
+constexpr const char* Half = "p1|  |  |m3|  |  |tt|  |  |  |m7|  |";
+constexpr const char* Dim = "p1|  |  |m3|  |  |tt|  |  |  |  |  |";
+constexpr const char* Dim7 = "p1|  |  |m3|  |  |tt|  |  |M6|  |  |";
+constexpr const char* Aug = "p1|  |  |  |M3|  |  |  |m6|  |  |  |";
+constexpr const char* Aug7 = "p1|  |  |  |M3|  |  |  |m6|  |m7|  |";
+constexpr const char* Sus4 = "p1|  |  |  |  |p4|  |p5|  |  |  |  |";
 constexpr const char* Sus47 = "p1|  |  |  |  |p4|  |p5|  |  |m7|  |";
-constexpr const char* Sus2  = "p1|  |M2|  |  |  |  |p5|  |  |  |  |";
+constexpr const char* Sus2 = "p1|  |M2|  |  |  |  |p5|  |  |  |  |";
 constexpr const char* Sus27 = "p1|  |M2|  |  |  |  |p5|  |  |m7|  |";
 constexpr const char* Power = "p1|  |  |  |  |  |  |p5|  |  |  |  |";
-constexpr const char* SixNine  = "p1|  |M2|  |M3|  |  |p5|  |M6|  |  |";
+constexpr const char* SixNine = "p1|  |M2|  |M3|  |  |p5|  |M6|  |  |";
 constexpr const char* mSixNine = "p1|  |M2|m3|  |  |  |p5|  |M6|  |  |";
 
 // Absolute rows, C as the root unless the entry says otherwise: cell 0 is C.
+// clang-format off
 constexpr SpellingCase kSpellings[] = {
     // the major seventh, every way charts write it
     {"Cmaj7", M7}, {"CMaj7", M7}, {"CMAJ7", M7}, {"Cma7", M7}, {"CMa7", M7},
@@ -95,9 +99,11 @@ constexpr SpellingCase kSpellings[] = {
     {"Co7omit1",        "  |  |  |m3|  |  |tt|  |  |M6|  |  |"},
     {"C+omit1",         "  |  |  |  |M3|  |  |  |m6|  |  |  |"},
 };
+// clang-format on
 
 // What stays as it was beside the spellings: "on" is no diminished "o", a "-" after a digit is a
 // flat, and the conventions of this program keep their readings.
+// clang-format off
 constexpr SpellingCase kKept[] = {
     {"Con E",  "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
     {"ConE",   "m6|  |  |  |p1|  |  |m3|  |  |  |  |"},
@@ -107,8 +113,10 @@ constexpr SpellingCase kKept[] = {
     {"C9",     "p1|  |M2|  |M3|  |  |p5|  |  |  |  |"},
     {"C7omit3", "p1|  |  |  |  |  |  |p5|  |  |m7|  |"},
 };
+// clang-format on
 
-TEST(LeadSheetSpellings, ReadAsChartsMeanThem) {
+TEST(LeadSheetSpellings, ReadAsChartsMeanThem)
+{
     const ScaleCatalogue none = ScaleCatalogue::FromText("");
     for (const auto& table : {std::span<const SpellingCase>(kSpellings), std::span<const SpellingCase>(kKept)})
         for (const auto& [entry, row] : table) {
@@ -119,7 +127,8 @@ TEST(LeadSheetSpellings, ReadAsChartsMeanThem) {
 
 // The test's account of the spellings covers the table, but for the two that read so before, and
 // leaves the kept readings out.
-TEST(LeadSheetSpellings, AreTheOnesTheReferenceRowsSkip) {
+TEST(LeadSheetSpellings, AreTheOnesTheReferenceRowsSkip)
+{
     for (const auto& [entry, row] : kSpellings) {
         const std::string_view text = entry;
         if (text == "Caug" || text == "C7#5") continue;
@@ -128,7 +137,9 @@ TEST(LeadSheetSpellings, AreTheOnesTheReferenceRowsSkip) {
     for (const auto& [entry, row] : kKept) EXPECT_FALSE(testing::UsesLeadSheetSpelling(entry)) << entry;
 }
 
-TEST(ChartQuality, WritesTheFormTheParserReads) {
+TEST(ChartQuality, WritesTheFormTheParserReads)
+{
+    // clang-format off
     constexpr std::pair<const char*, const char*> kCases[] = {
         {"maj7", "M7"},      {"\u0394", "M7"},        {"maj9", "M7(9)"},   {"M13", "M7(13)"},
         {"m(maj7)", "mM7"},  {"-\u03947", "mM7"},     {"min7b5", "m7b5"},  {"o", "m(b5)"},
@@ -137,10 +148,12 @@ TEST(ChartQuality, WritesTheFormTheParserReads) {
         {"6/9", "69"},       {"m7", "m7"},            {"7+5", "7+5"},      {"dimomit1", "dimomit1"},
         {"mM7(b5,#9,b13)omit1", "mM7(b5,#9,b13)omit1"},
     };
+    // clang-format on
     for (const auto& [quality, chart] : kCases) EXPECT_EQ(ChartQuality(quality), chart) << quality;
 }
 
-TEST(PlainEntryText, ReplacesFullWidthFormsAndMusicSigns) {
+TEST(PlainEntryText, ReplacesFullWidthFormsAndMusicSigns)
+{
     EXPECT_EQ(PlainEntryText("\uFF27\uFF17\uFF08\u266D\uFF19\uFF09"), "G7(b9)");
     EXPECT_EQ(PlainEntryText("\uFF23\u3000\uFF4F\uFF4E\u3000\uFF25"), "C on E");
     EXPECT_EQ(PlainEntryText("F\u266Fm7/B\u266D"), "F#m7/Bb");
@@ -150,15 +163,17 @@ TEST(PlainEntryText, ReplacesFullWidthFormsAndMusicSigns) {
 }
 
 // A scale's key is looked up as it was written: the catalogue may name a scale with any character.
-TEST(LeadSheetSpellings, LeaveAScalesKeyAsWritten) {
-    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(
-        ">sample\nscB\u266DBlues\np1|  |  |m3|  |p4|tt|p5|  |  |m7|  |\n");
+TEST(LeadSheetSpellings, LeaveAScalesKeyAsWritten)
+{
+    const ScaleCatalogue catalogue =
+        ScaleCatalogue::FromText(">sample\nscB\u266DBlues\np1|  |  |m3|  |p4|tt|p5|  |  |m7|  |\n");
     const Evaluation found = EvaluateChordText(catalogue, "Csc B\u266DBlues");
     EXPECT_EQ(found.row, "p1|  |  |m3|  |p4|tt|p5|  |  |m7|  |");
     EXPECT_FALSE(ReadChordText("Csc B\u266DBlues").said);
 }
 
-TEST(TransposeText, MovesAUnicodeRootAsItsPlainForm) {
+TEST(TransposeText, MovesAUnicodeRootAsItsPlainForm)
+{
     EXPECT_EQ(TransposeText("B\u266D7", +1), "B7");
     EXPECT_EQ(TransposeText("\uFF23\uFF4D\uFF17", -1), "Bm7");
 }
@@ -177,8 +192,10 @@ struct ReadingCase {
     std::string otherReading = "";
 };
 
-TEST(ReadChordText, SaysHowASpellingOrAConventionWasRead) {
+TEST(ReadChordText, SaysHowASpellingOrAConventionWasRead)
+{
     using enum ChordReading::Convention;
+    // clang-format off
     const ReadingCase cases[] = {
         {"Cmaj7",      "CM7",     {"C", "E", "G", "B"}},
         {"cmaj7",      "CM7",     {"C", "E", "G", "B"}},
@@ -194,6 +211,7 @@ TEST(ReadChordText, SaysHowASpellingOrAConventionWasRead) {
         {"Cdim",       "Cdim7",   {"C", "Eb", "Gb", "A"}, BareDim, "Cm(b5)"},
         {"Cmin9",      "Cm(9)",   {"C", "Eb", "G", "D"}, LoneTension, "Cm7(9)"},
     };
+    // clang-format on
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.entry);
         const ChordReading reading = ReadChordText(c.entry);
@@ -209,9 +227,10 @@ TEST(ReadChordText, SaysHowASpellingOrAConventionWasRead) {
     EXPECT_EQ(ReadChordText("C13").tension, 13);
 }
 
-TEST(ReadChordText, HasNothingToSayAboutALiteralReading) {
-    for (const char* entry : {"Dm7", "G7", "CM7", "C7(9)", "Cadd9", "C(9)", "Cdim7", "C on E", "DscDorian",
-                              "C,E,G", "H7", "", "Cm7b5", "C7sus4", "Caug"}) {
+TEST(ReadChordText, HasNothingToSayAboutALiteralReading)
+{
+    for (const char* entry : {"Dm7", "G7", "CM7", "C7(9)", "Cadd9", "C(9)", "Cdim7", "C on E", "DscDorian", "C,E,G",
+                              "H7", "", "Cm7b5", "C7sus4", "Caug"}) {
         SCOPED_TRACE(entry);
         EXPECT_FALSE(ReadChordText(entry).said);
     }

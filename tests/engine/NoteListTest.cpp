@@ -16,7 +16,9 @@ struct ListCase {
     std::vector<std::string> notes;  // empty: no note list
 };
 
-TEST(ListedNotes, ReadsEachPartAsOneNoteInAnyLetterCase) {
+TEST(ListedNotes, ReadsEachPartAsOneNoteInAnyLetterCase)
+{
+    // clang-format off
     const ListCase cases[] = {
         {"C,E,G,Bb",       {"C", "E", "G", "Bb"}},
         {"f#, a, c#, e",   {"F#", "A", "C#", "E"}},
@@ -39,6 +41,7 @@ TEST(ListedNotes, ReadsEachPartAsOneNoteInAnyLetterCase) {
         {"C,E##",          {}},
         {"",               {}},
     };
+    // clang-format on
     for (const auto& [text, notes] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ListedNotes(text), notes);
@@ -46,9 +49,13 @@ TEST(ListedNotes, ReadsEachPartAsOneNoteInAnyLetterCase) {
     }
 }
 
-struct RowCase { const char* text; const char* row; };
+struct RowCase {
+    const char* text;
+    const char* row;
+};
 
 // Absolute rows: cell 0 is C. The first note is the bass, p1, and every other note is named from it.
+// clang-format off
 constexpr RowCase kListRows[] = {
     {"C,E,G,Bb",      "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
     {"c,e,g,bb",      "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"},
@@ -60,8 +67,10 @@ constexpr RowCase kListRows[] = {
     {"Cb,Fb,B#",      "m2|  |  |  |p4|  |  |  |  |  |  |p1|"},   // B, E and C
     {"G,F",           "  |  |  |  |  |m7|  |p1|  |  |  |  |"},
 };
+// clang-format on
 
-TEST(EvaluateChordText, SoundsEveryListedNoteNamedFromTheFirst) {
+TEST(EvaluateChordText, SoundsEveryListedNoteNamedFromTheFirst)
+{
     const ScaleCatalogue none;
     for (const auto& [text, row] : kListRows) {
         SCOPED_TRACE(text);
@@ -76,7 +85,8 @@ TEST(EvaluateChordText, SoundsEveryListedNoteNamedFromTheFirst) {
     EXPECT_EQ(EvaluateChordText(none, "C/E,G").row, EvaluateChordText(none, "C/Ex").row);
 }
 
-TEST(SplitEntry, TakesANoteListAsAWholeWithItsFirstNoteAsRoot) {
+TEST(SplitEntry, TakesANoteListAsAWholeWithItsFirstNoteAsRoot)
+{
     for (const std::string_view text : {"C,E,G", "f#,a", "CB,E", "Ab,C,Eb"}) {
         SCOPED_TRACE(text);
         const Entry parts = SplitEntry(text);
@@ -93,7 +103,8 @@ TEST(SplitEntry, TakesANoteListAsAWholeWithItsFirstNoteAsRoot) {
     EXPECT_EQ(lower.quality, ",G");
 }
 
-TEST(TransposeText, MovesEveryNoteOfAList) {
+TEST(TransposeText, MovesEveryNoteOfAList)
+{
     EXPECT_EQ(TransposeText("C,E,G,Bb", +1), "C#,F,G#,B");
     EXPECT_EQ(TransposeText("c, e, g", -1), "B,D#,F#");
     EXPECT_EQ(TransposeText("Cb,E#", +1), "C,F#");

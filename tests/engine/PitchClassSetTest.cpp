@@ -15,11 +15,14 @@ struct WrapCase {
     PitchClass pc;
 };
 
-TEST(Wrap, LandsEveryCountOfSemitonesOnItsPitchClass) {
+TEST(Wrap, LandsEveryCountOfSemitonesOnItsPitchClass)
+{
+    // clang-format off
     constexpr WrapCase kCases[] = {
         {0, 0},    {11, 11},  {12, 0},   {14, 2},   {-1, 11},  {-12, 0},
         {-13, 11}, {-25, 11}, {INT_MAX, 7},         {INT_MIN, 4},
     };
+    // clang-format on
     for (const WrapCase& c : kCases) {
         SCOPED_TRACE(c.semitones);
         EXPECT_EQ(Wrap(c.semitones), c.pc);
@@ -32,7 +35,8 @@ TEST(Wrap, LandsEveryCountOfSemitonesOnItsPitchClass) {
     }
 }
 
-TEST(PitchClassSet, AddsRemovesAndCounts) {
+TEST(PitchClassSet, AddsRemovesAndCounts)
+{
     PitchClassSet chord{0, 4, 7};
     EXPECT_TRUE(chord.Contains(0) && chord.Contains(4) && chord.Contains(7));
     EXPECT_FALSE(chord.Contains(1) || chord.Contains(11));
@@ -61,7 +65,9 @@ struct RotationCase {
     PitchClassSet rotated;
 };
 
-TEST(PitchClassSet, RotatesPastB) {
+TEST(PitchClassSet, RotatesPastB)
+{
+    // clang-format off
     const RotationCase kCases[] = {
         {{0, 4, 7},  2,   {2, 6, 9}},
         {{0, 4, 7},  -4,  {8, 0, 3}},
@@ -71,6 +77,7 @@ TEST(PitchClassSet, RotatesPastB) {
         {{0},        -1,  {11}},
         {{},         5,   {}},
     };
+    // clang-format on
     for (const RotationCase& c : kCases) {
         SCOPED_TRACE(c.semitones);
         EXPECT_EQ(c.set.Rotated(c.semitones), c.rotated);
@@ -78,7 +85,8 @@ TEST(PitchClassSet, RotatesPastB) {
 }
 
 // Every set, every rotation: a member k lands on k + semitones, and nothing else is there.
-TEST(PitchClassSet, RotationMovesEveryMemberAndOnlyThem) {
+TEST(PitchClassSet, RotationMovesEveryMemberAndOnlyThem)
+{
     for (unsigned bits = 0; bits < (1u << CellCount); ++bits) {
         const PitchClassSet set = PitchClassSet::FromBits(bits);
         for (int semitones = -13; semitones <= 13; ++semitones) {
@@ -94,7 +102,9 @@ struct RowCase {
     PitchClassSet cells;
 };
 
-TEST(PitchClassSet, OfRowHoldsTheCellsThatSound) {
+TEST(PitchClassSet, OfRowHoldsTheCellsThatSound)
+{
+    // clang-format off
     const RowCase kCases[] = {
         {FullIntervalRow,                          PitchClassSet::All()},
         {RootOnlyRow,                              {0}},
@@ -105,6 +115,7 @@ TEST(PitchClassSet, OfRowHoldsTheCellsThatSound) {
         {"  |x |  | y|  |  |  |  |  |  |  |??|",   {1, 3, 11}},  // any label but two spaces sounds
         {"p1|  |  |  |  |  |  |  |  |  |  |  |M7", {0}},  // cut after twelve cells
     };
+    // clang-format on
     for (const RowCase& c : kCases) {
         SCOPED_TRACE(c.row);
         EXPECT_EQ(PitchClassSet::OfRow(c.row), c.cells);

@@ -15,7 +15,9 @@ struct PlayedCase {
     const char* list;
 };
 
-TEST(PlayedNoteList, NamesTheBassFirstThenUpwardSpelledAsRoots) {
+TEST(PlayedNoteList, NamesTheBassFirstThenUpwardSpelledAsRoots)
+{
+    // clang-format off
     const PlayedCase cases[] = {
         {{60, 64, 67},         "C,E,G"},
         {{67, 64, 60},         "C,E,G"},         // the order the keys went down in does not count
@@ -31,6 +33,7 @@ TEST(PlayedNoteList, NamesTheBassFirstThenUpwardSpelledAsRoots) {
         {{-1, 128, 64},        "E,E"},           // numbers that are no keys are left out
         {{0, 127},             "C,G"},
     };
+    // clang-format on
     for (const PlayedCase& c : cases) {
         SCOPED_TRACE(c.list);
         EXPECT_EQ(PlayedNoteList(c.keys), c.list);
@@ -38,7 +41,8 @@ TEST(PlayedNoteList, NamesTheBassFirstThenUpwardSpelledAsRoots) {
 }
 
 // Whatever is played, the field gets a note list that names exactly its pitch classes, bass first.
-TEST(PlayedNoteList, IsANoteListOfThePlayedPitchClasses) {
+TEST(PlayedNoteList, IsANoteListOfThePlayedPitchClasses)
+{
     for (int bass = 36; bass < 48; ++bass) {
         for (unsigned set = 0; set < 4096; set += 37) {
             std::vector<int> keys{bass};
@@ -58,7 +62,8 @@ TEST(PlayedNoteList, IsANoteListOfThePlayedPitchClasses) {
     }
 }
 
-TEST(KeyName, SpellsTheNoteWithItsOctave) {
+TEST(KeyName, SpellsTheNoteWithItsOctave)
+{
     EXPECT_EQ(KeyName(60), "C4");
     EXPECT_EQ(KeyName(61), "Db4");
     EXPECT_EQ(KeyName(71), "B4");
@@ -74,7 +79,9 @@ struct StackedCase {
     std::vector<int> keys;
 };
 
-TEST(StackedKeys, StacksTheListUpwardFromItsBass) {
+TEST(StackedKeys, StacksTheListUpwardFromItsBass)
+{
+    // clang-format off
     const StackedCase cases[] = {
         {"C,E,G",      60, {60, 64, 67}},
         {"E,C,G",      52, {52, 60, 67}},
@@ -88,6 +95,7 @@ TEST(StackedKeys, StacksTheListUpwardFromItsBass) {
         {"Dm7",        60, {}},
         {"",           60, {}},
     };
+    // clang-format on
     for (const StackedCase& c : cases) {
         SCOPED_TRACE(c.list);
         EXPECT_EQ(StackedKeys(c.list, c.bassKey), c.keys);

@@ -20,7 +20,8 @@ constexpr std::string_view kModes =
     "scLocrian\n"
     "p1|m2|  |m3|  |p4|tt|  |m6|  |m7|  |\n";
 
-const ScaleCatalogue& Modes() {
+const ScaleCatalogue& Modes()
+{
     static const ScaleCatalogue modes = ScaleCatalogue::FromText(kModes);
     return modes;
 }
@@ -29,13 +30,15 @@ IntervalRow RowOf(std::string_view entry) { return EvaluateChordText(Modes(), en
 
 // Marks as the characters they stand for, so that expected rows of marks read like rows.
 template <typename Marks>
-std::string Text(const Marks& marks) {
+std::string Text(const Marks& marks)
+{
     std::string text;
     for (CellMark mark : marks) text += static_cast<char>(mark);
     return text;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
+std::string Joined(const std::vector<std::string>& names)
+{
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
     return text;
@@ -52,6 +55,7 @@ struct MarkCase {
     const char* secondMarks;
 };
 
+// clang-format off
 constexpr MarkCase kMarkCases[] = {
     {"Dm7",         false, "G7",          false, "1.b..b.2.1.2", "..c..c......", "..c..c......"},
     // a slash chord's bass and an upper structure's lower chord are tones like any other
@@ -69,8 +73,10 @@ constexpr MarkCase kMarkCases[] = {
     // a note a semitone above B wraps round to C
     {"B",           false, "CscLydian",   true,  "2.212.b2.2.b", "......c....c", "x...x.cx...c"},
 };
+// clang-format on
 
-TEST(MarkRows, MarksCommonTonesAndTheClashesOfAScaleAgainstAChord) {
+TEST(MarkRows, MarksCommonTonesAndTheClashesOfAScaleAgainstAChord)
+{
     for (const MarkCase& c : kMarkCases) {
         SCOPED_TRACE(std::string(c.first) + " against " + c.second);
         const IntervalRow first = RowOf(c.first);
@@ -82,7 +88,8 @@ TEST(MarkRows, MarksCommonTonesAndTheClashesOfAScaleAgainstAChord) {
     }
 }
 
-TEST(MarkRows, MarksNothingAgainstAnEmptyOrBlankRowButStillShowsWhatSounds) {
+TEST(MarkRows, MarksNothingAgainstAnEmptyOrBlankRowButStillShowsWhatSounds)
+{
     const IntervalRow dm7 = RowOf("Dm7");
     for (const std::string_view other : {std::string_view(), BlankRow}) {
         SCOPED_TRACE(other.empty() ? "empty" : "blank");
@@ -102,20 +109,20 @@ TEST(MarkRows, MarksNothingAgainstAnEmptyOrBlankRowButStillShowsWhatSounds) {
 }
 
 // Catalogue lines may be short or long; they are read as the rows they are fitted to.
-TEST(MarkRows, ReadsRowsOfAnyLengthAsTheirFittedRows) {
+TEST(MarkRows, ReadsRowsOfAnyLengthAsTheirFittedRows)
+{
     const RowMarks marks = MarkRows({"p1|  |M2", true}, {"  |  |xy|  |  |  |  |  |  |  |  |  |zz|zz|", false});
     EXPECT_EQ(Text(marks[0]), "1.b.........");
     EXPECT_EQ(Text(marks[1]), "..c.........");
     EXPECT_EQ(Text(marks[2]), "..c.........");
 }
 
-bool SoundsAt(const std::string& cells, std::size_t cell) {
-    return cells.compare(cell * CellWidth, 2, "  ") != 0;
-}
+bool SoundsAt(const std::string& cells, std::size_t cell) { return cells.compare(cell * CellWidth, 2, "  ") != 0; }
 
 // The note-name row's marks say which of the displayed cells above them sound; the entry rows mark
 // only cells that sound, and a common tone sounds in both.
-TEST(WindowMarks, FollowTheDisplayedCellsAtEveryLowNoteAndLength) {
+TEST(WindowMarks, FollowTheDisplayedCellsAtEveryLowNoteAndLength)
+{
     const IntervalRow first = RowOf("Dm7");
     const IntervalRow second = RowOf("DscPhrygian");
     const RowMarks marks = MarkRows({first, false}, {second, true});
@@ -149,7 +156,8 @@ TEST(WindowMarks, FollowTheDisplayedCellsAtEveryLowNoteAndLength) {
     }
 }
 
-TEST(WindowMarks, WrapsPastBAndGivesNothingForNoLength) {
+TEST(WindowMarks, WrapsPastBAndGivesNothingForNoLength)
+{
     const RowMarks marks = MarkRows({RowOf("Dm7"), false}, {RowOf("DscPhrygian"), true});
     EXPECT_EQ(Text(WindowMarks(marks[2], "", 12)), "c.cx.c...cx.");
     EXPECT_EQ(Text(WindowMarks(marks[2], "A", 5)), "cx.c.");
@@ -166,6 +174,7 @@ struct SpellCase {
     const char* names;  // of the sounding notes, upward from C
 };
 
+// clang-format off
 constexpr SpellCase kSpellCases[] = {
     {"Dm7b5",       "D",  "",   "C D F Ab"},
     {"Eb",          "Eb", "",   "Eb G Bb"},
@@ -186,8 +195,10 @@ constexpr SpellCase kSpellCases[] = {
     {"C7",          "H",  "x",  "C E G Bb"},
     {"Ab7",         "",   "",   "C Eb F# Ab"},
 };
+// clang-format on
 
-TEST(SpellNotes, NamesEachNoteByItsIntervalAboveTheReference) {
+TEST(SpellNotes, NamesEachNoteByItsIntervalAboveTheReference)
+{
     for (const auto& [entry, reference, bass, names] : kSpellCases) {
         SCOPED_TRACE(entry);
         const IntervalRow row = RowOf(entry);
@@ -196,7 +207,8 @@ TEST(SpellNotes, NamesEachNoteByItsIntervalAboveTheReference) {
     }
 }
 
-TEST(MarkedNotes, ListsUpwardFromTheGivenNote) {
+TEST(MarkedNotes, ListsUpwardFromTheGivenNote)
+{
     const IntervalRow dm = RowOf("Dm");
     const RowMarks marks = MarkRows({dm, false}, {RowOf("F"), false});
     const auto names = SpellNotes(dm, "D", "");
@@ -208,7 +220,8 @@ TEST(MarkedNotes, ListsUpwardFromTheGivenNote) {
     EXPECT_EQ(Joined(MarkedNotes(marks[1], CellMark::Clash, names, 0)), "");
 }
 
-TEST(Sounds, IsFalseOnlyForEmptyAndBlankRows) {
+TEST(Sounds, IsFalseOnlyForEmptyAndBlankRows)
+{
     EXPECT_FALSE(Sounds(""));
     EXPECT_FALSE(Sounds(BlankRow));
     EXPECT_FALSE(Sounds("  |  "));

@@ -27,7 +27,7 @@ using namespace std::string_literals;
 using namespace std::string_view_literals;
 using Lines = std::vector<std::string>;
 
-constexpr std::string_view kDorian     = "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |";
+constexpr std::string_view kDorian = "p1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |";
 constexpr std::string_view kMixolydian = "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |";
 constexpr std::string_view kSample =
     ">sample\r\n"
@@ -37,11 +37,9 @@ constexpr std::string_view kSample =
     "p1|  |M2|  |M3|p4|  |p5|  |M6|m7|  |\r\n";
 
 constexpr std::string_view kAskForName = "Tonvista - scに続けてスケール名を入力 [例]DscDorian";
-constexpr std::string_view kUndefined  = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
+constexpr std::string_view kUndefined = "Tonvista - [エラー]未定義のスケールです Scale.txt参照";
 
-std::string Named(std::string_view nameLine) {
-    return "Tonvista - スケール名 : " + std::string(nameLine);
-}
+std::string Named(std::string_view nameLine) { return "Tonvista - スケール名 : " + std::string(nameLine); }
 
 struct BreakCase {
     std::string_view text;
@@ -49,7 +47,9 @@ struct BreakCase {
     std::string_view lowered;
 };
 
-TEST(FromText, SplitsAtEveryKindOfLineBreak) {
+TEST(FromText, SplitsAtEveryKindOfLineBreak)
+{
+    // clang-format off
     const BreakCase cases[] = {
         {"a\r\nb",          {"a", "b"},           "a\r\nb"},
         {"a\nb",            {"a", "b"},           "a\r\nb"},
@@ -64,6 +64,7 @@ TEST(FromText, SplitsAtEveryKindOfLineBreak) {
         {"\n\r",            {"", ""},             "\r\n\r\n"},  // LF CR is two breaks
         {"a\n\nb",          {"a", "", "b"},       "a\r\n\r\nb"},
     };
+    // clang-format on
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
         const ScaleCatalogue catalogue = ScaleCatalogue::FromText(c.text);
@@ -72,20 +73,22 @@ TEST(FromText, SplitsAtEveryKindOfLineBreak) {
     }
 }
 
-TEST(FromText, BlanksCommentLinesButKeepsTheirPlace) {
-    const ScaleCatalogue catalogue =
-        ScaleCatalogue::FromText(">sample\nscDorian\n >not a comment\n>\n>scX\nend");
+TEST(FromText, BlanksCommentLinesButKeepsTheirPlace)
+{
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText(">sample\nscDorian\n >not a comment\n>\n>scX\nend");
     EXPECT_EQ(catalogue.Lines(), (Lines{"", "scDorian", " >not a comment", "", "", "end"}));
     EXPECT_EQ(catalogue.LoweredText(), "\r\nscdorian\r\n >not a comment\r\n\r\n\r\nend");
 }
 
-TEST(FromText, LowersOnlyAsciiLettersAndKeepsTheLinesAsTheyAre) {
+TEST(FromText, LowersOnlyAsciiLettersAndKeepsTheLinesAsTheyAre)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("ScDORIAN ドリアン ÄZ@[`{\n");
     EXPECT_EQ(catalogue.Lines(), (Lines{"ScDORIAN ドリアン ÄZ@[`{"}));
     EXPECT_EQ(catalogue.LoweredText(), "scdorian ドリアン Äz@[`{\r\n");
 }
 
-TEST(FromText, DropsTheByteOrderMark) {
+TEST(FromText, DropsTheByteOrderMark)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("\xEF\xBB\xBFscDorian\nrow");
     EXPECT_EQ(catalogue.Lines(), (Lines{"scDorian", "row"}));
     EXPECT_EQ(catalogue.LoweredText(), "scdorian\r\nrow");
@@ -97,7 +100,9 @@ struct DecodeCase {
     Lines lines;
 };
 
-TEST(FromText, ReadsTextThatIsNotUtf8AsShiftJis) {
+TEST(FromText, ReadsTextThatIsNotUtf8AsShiftJis)
+{
+    // clang-format off
     const DecodeCase cases[] = {
         {"katakana",        "scDorian \x83h\x83\x8a\x83\x41\x83\x93\r\nrow", {"scDorian ドリアン", "row"}},
         {"trail byte 0x5C", "\x83\x5C\\",                                    {"ソ\\"}},
@@ -107,13 +112,16 @@ TEST(FromText, ReadsTextThatIsNotUtf8AsShiftJis) {
         // A comment written in Shift-JIS is still a comment.
         {"comment",         ">\x83h\nsc",                                    {"", "sc"}},
     };
+    // clang-format on
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ScaleCatalogue::FromText(c.bytes).Lines(), c.lines);
     }
 }
 
-TEST(FromText, ShowsBytesThatFitNoEncodingAsReplacementCharacters) {
+TEST(FromText, ShowsBytesThatFitNoEncodingAsReplacementCharacters)
+{
+    // clang-format off
     const DecodeCase cases[] = {
         {"undefined byte",          "sc\x80x\n\xFF",      {"sc\uFFFDx", "\uFFFD"}},
         {"next to good Shift-JIS",  "\x83h\xA0",          {"ド\uFFFD"}},
@@ -121,20 +129,23 @@ TEST(FromText, ShowsBytesThatFitNoEncodingAsReplacementCharacters) {
         {"lead byte at the end",    "a\x83",              {"a\uFFFD"}},
         {"after a byte-order mark", "\xEF\xBB\xBF\xFDx",  {"\uFFFDx"}},
     };
+    // clang-format on
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ScaleCatalogue::FromText(c.bytes).Lines(), c.lines);
     }
 }
 
-TEST(FromText, KeepsNulBytesAsOrdinaryCharacters) {
+TEST(FromText, KeepsNulBytesAsOrdinaryCharacters)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("sc\0X\n\0\n"sv);
     EXPECT_EQ(catalogue.Lines(), (Lines{"sc\0X"s, "\0"s}));
     EXPECT_EQ(catalogue.LoweredText(), "sc\0x\r\n\0\r\n"sv);
     EXPECT_EQ(LookupScale(catalogue, "SC\0x"sv).status, Named("sc\0X"s));
 }
 
-TEST(FromText, HoldsVeryLongLinesWhole) {
+TEST(FromText, HoldsVeryLongLinesWhole)
+{
     const std::string filler(100000, 'x');
     const std::string text = filler + "scLong\n" + std::string(kDorian) + "\n" + filler;
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText(text);
@@ -147,7 +158,8 @@ TEST(FromText, HoldsVeryLongLinesWhole) {
     EXPECT_EQ(lookup.status, Named(filler + "scLong"));
 }
 
-TEST(LineAt, CountsTheLineBreakWithTheLineItEnds) {
+TEST(LineAt, CountsTheLineBreakWithTheLineItEnds)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("ab\ncd\ref");
     ASSERT_EQ(catalogue.LoweredText(), "ab\r\ncd\r\nef");
     //                               a  b  CR LF c  d  CR LF e  f
@@ -164,8 +176,10 @@ struct LookupCase {
     std::string status;
 };
 
-TEST(LookupScale, FindsTheSampleCatalogueScales) {
+TEST(LookupScale, FindsTheSampleCatalogueScales)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText(kSample);
+    // clang-format off
     const LookupCase cases[] = {
         {"scDorian",     kDorian,     Named("scDorian")},
         {"SCDORIAN",     kDorian,     Named("scDorian")},
@@ -182,6 +196,7 @@ TEST(LookupScale, FindsTheSampleCatalogueScales) {
         {"",             "scDorian",  std::string(kUndefined)},
         {"/Bb",          "scDorian",  std::string(kUndefined)},
     };
+    // clang-format on
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.key)));
         const ScaleLookup lookup = LookupScale(catalogue, c.key);
@@ -194,17 +209,20 @@ TEST(LookupScale, FindsTheSampleCatalogueScales) {
 // The text is scanned a block of bytes at a time, or only at the places that hold "sc" where they
 // are few: either way a key is found at every offset from a block's edge up to the very end of the
 // text, among near misses that share its first and last byte.
-TEST(LookupScale, FindsTheKeyAtAnyOffsetUpToTheEndOfTheText) {
+TEST(LookupScale, FindsTheKeyAtAnyOffsetUpToTheEndOfTheText)
+{
     struct SearchCase {
         const char* what;
         std::string_view filler;
         std::string_view key;
     };
+    // clang-format off
     constexpr SearchCase kCases[] = {
         {"near misses",     "sb", "sxab"},
         {"few key starts",  "sb", "scab"},
         {"many key starts", "sc", "scab"},
     };
+    // clang-format on
     for (const SearchCase& c : kCases) {
         SCOPED_TRACE(c.what);
         std::string missing(c.key);
@@ -228,7 +246,8 @@ TEST(LookupScale, FindsTheKeyAtAnyOffsetUpToTheEndOfTheText) {
 
 // What a look-up must find, by the plainest means: the first place of the lowered key in the
 // lowered text, whatever index the catalogue keeps to get there sooner.
-ScaleLookup PlainLookup(const ScaleCatalogue& catalogue, std::string_view key) {
+ScaleLookup PlainLookup(const ScaleCatalogue& catalogue, std::string_view key)
+{
     std::string lowered(key.substr(0, key.find('/')));
     for (char& c : lowered)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -249,7 +268,8 @@ ScaleLookup PlainLookup(const ScaleCatalogue& catalogue, std::string_view key) {
 // in their text (where the catalogue walks its index of them) and some with many (where it scans),
 // looked up with keys cut from their own names, with one byte changed, in other letter cases and
 // with a root after a slash.
-TEST(LookupScale, FindsWhatAPlainSearchOfTheLoweredTextFinds) {
+TEST(LookupScale, FindsWhatAPlainSearchOfTheLoweredTextFinds)
+{
     std::mt19937 random(20261224);
     const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
     constexpr std::string_view kLetters = "abdDxX/ s";
@@ -288,15 +308,16 @@ TEST(LookupScale, FindsWhatAPlainSearchOfTheLoweredTextFinds) {
     }
 }
 
-TEST(LookupScale, TakesTheFirstOccurrenceEvenInsideALongerName) {
-    const ScaleCatalogue catalogue =
-        ScaleCatalogue::FromText("scDorianb2\nrow one\nscDorian\nrow two\n");
+TEST(LookupScale, TakesTheFirstOccurrenceEvenInsideALongerName)
+{
+    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("scDorianb2\nrow one\nscDorian\nrow two\n");
     const ScaleLookup lookup = LookupScale(catalogue, "scDorian");
     EXPECT_EQ(lookup.pattern, "row one");
     EXPECT_EQ(lookup.status, Named("scDorianb2"));
 }
 
-TEST(LookupScale, ShowsTheNameLineWithItsCaseAndDescription) {
+TEST(LookupScale, ShowsTheNameLineWithItsCaseAndDescription)
+{
     const ScaleCatalogue catalogue =
         ScaleCatalogue::FromText("\nXX scDorian  ドリアン Dorian mode\n" + std::string(kDorian));
     const ScaleLookup lookup = LookupScale(catalogue, "scdorian");
@@ -304,11 +325,14 @@ TEST(LookupScale, ShowsTheNameLineWithItsCaseAndDescription) {
     EXPECT_EQ(lookup.status, Named("XX scDorian  ドリアン Dorian mode"));
 }
 
-TEST(LookupScale, GivesAnEmptyPatternWhenNoLineFollows) {
+TEST(LookupScale, GivesAnEmptyPatternWhenNoLineFollows)
+{
+    // clang-format off
     const LookupCase cases[] = {
         {"scEnd",   "", Named("scEnd")},            // the name line is the last line
         {"scOther", "", std::string(kUndefined)},   // line 1 does not exist either
     };
+    // clang-format on
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText("scEnd\n");
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(std::string(c.key));
@@ -318,7 +342,8 @@ TEST(LookupScale, GivesAnEmptyPatternWhenNoLineFollows) {
     }
 }
 
-TEST(LookupScale, AnswersEveryKeyWithTheUndefinedStatusInAnEmptyCatalogue) {
+TEST(LookupScale, AnswersEveryKeyWithTheUndefinedStatusInAnEmptyCatalogue)
+{
     for (std::string_view key : {"sc"sv, "scDorian"sv, ""sv}) {
         SCOPED_TRACE(std::string(key));
         const ScaleLookup lookup = LookupScale(ScaleCatalogue::FromText(""), key);
@@ -328,9 +353,10 @@ TEST(LookupScale, AnswersEveryKeyWithTheUndefinedStatusInAnEmptyCatalogue) {
     }
 }
 
-TEST(LookupScale, ReadsRowsOfAnotherLengthAsTheyStand) {
-    const ScaleCatalogue catalogue = ScaleCatalogue::FromText("scShort\np1|  |M2\nscLong\n" +
-                                                              std::string(kDorian) + "XX|");
+TEST(LookupScale, ReadsRowsOfAnotherLengthAsTheyStand)
+{
+    const ScaleCatalogue catalogue =
+        ScaleCatalogue::FromText("scShort\np1|  |M2\nscLong\n" + std::string(kDorian) + "XX|");
     EXPECT_EQ(LookupScale(catalogue, "scShort").pattern, "p1|  |M2");
     EXPECT_EQ(LookupScale(catalogue, "scLong").pattern, std::string(kDorian) + "XX|");
 }
@@ -338,12 +364,14 @@ TEST(LookupScale, ReadsRowsOfAnotherLengthAsTheyStand) {
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() {
+    TempFolder()
+    {
         std::string name = (std::filesystem::temp_directory_path() / "tonvista-XXXXXX").string();
         if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = name;
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code ignored;
         std::filesystem::permissions(path_ / "Scale.txt", std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(path_, ignored);
@@ -352,7 +380,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path Write(std::string_view bytes) const {
+    std::filesystem::path Write(std::string_view bytes) const
+    {
         const std::filesystem::path file = path_ / "Scale.txt";
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
@@ -363,7 +392,8 @@ private:
 };
 
 // The message of the error the load throws, or "" when it loads.
-std::string LoadError(const std::filesystem::path& file) {
+std::string LoadError(const std::filesystem::path& file)
+{
     try {
         LoadScaleCatalogue(file);
     } catch (const ScaleFileError& error) {
@@ -375,8 +405,8 @@ std::string LoadError(const std::filesystem::path& file) {
 // Restores the working folder however the test leaves.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const std::filesystem::path& folder)
-        : before_(std::filesystem::current_path()) {
+    explicit WorkingFolder(const std::filesystem::path& folder) : before_(std::filesystem::current_path())
+    {
         std::filesystem::current_path(folder);
     }
     ~WorkingFolder() { std::filesystem::current_path(before_); }
@@ -387,17 +417,18 @@ private:
     std::filesystem::path before_;
 };
 
-TEST(LoadScaleCatalogue, ReadsTheWholeFileAsBytes) {
+TEST(LoadScaleCatalogue, ReadsTheWholeFileAsBytes)
+{
     const TempFolder folder;
-    const std::filesystem::path file =
-        folder.Write(">comment\r\nscDorian \x83h\x83\x8a\x83\x41\x83\x93\r\n" +
-                     std::string(kDorian) + "\r\nsc\0nul\r\n"s);
+    const std::filesystem::path file = folder.Write(">comment\r\nscDorian \x83h\x83\x8a\x83\x41\x83\x93\r\n" +
+                                                    std::string(kDorian) + "\r\nsc\0nul\r\n"s);
     const ScaleCatalogue catalogue = LoadScaleCatalogue(file);
     EXPECT_EQ(catalogue.Lines(), (Lines{"", "scDorian ドリアン", std::string(kDorian), "sc\0nul"s}));
     EXPECT_EQ(LookupScale(catalogue, "scDorian").status, Named("scDorian ドリアン"));
 }
 
-TEST(LoadScaleCatalogue, ReadsScaleTxtInTheWorkingFolderByDefault) {
+TEST(LoadScaleCatalogue, ReadsScaleTxtInTheWorkingFolderByDefault)
+{
     const TempFolder folder;
     const WorkingFolder inside(folder.Path());
     // The name as the program gave it, not made absolute.
@@ -409,18 +440,21 @@ TEST(LoadScaleCatalogue, ReadsScaleTxtInTheWorkingFolderByDefault) {
     EXPECT_EQ(catalogue.Lines().size(), 5u);
 }
 
-TEST(LoadScaleCatalogue, ReportsAFileItCannotReadByTheNameItWasGiven) {
+TEST(LoadScaleCatalogue, ReportsAFileItCannotReadByTheNameItWasGiven)
+{
     const TempFolder folder;
     struct ErrorCase {
         const char* what;
         std::filesystem::path file;
     };
+    // clang-format off
     const ErrorCase cases[] = {
         {"missing",    folder.Path() / "Missing.txt"},
         {"relative",   "no-such-folder/../Scale.txt"},
         {"directory",  folder.Path()},
         {"read fails", "/proc/self/mem"},  // opens, but reading offset 0 is refused
     };
+    // clang-format on
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(LoadError(c.file), "ファイル " + c.file.string() + " は開けません");
@@ -428,7 +462,8 @@ TEST(LoadScaleCatalogue, ReportsAFileItCannotReadByTheNameItWasGiven) {
 }
 
 // The reason the load gives for refusing the file; Unreadable also when it loads.
-ScaleFileError::Reason LoadRefusal(const std::filesystem::path& file) {
+ScaleFileError::Reason LoadRefusal(const std::filesystem::path& file)
+{
     try {
         LoadScaleCatalogue(file);
     } catch (const ScaleFileError& error) {
@@ -441,7 +476,8 @@ ScaleFileError::Reason LoadRefusal(const std::filesystem::path& file) {
 }
 
 // A socket file that no one listens on, as a program that died leaves one behind.
-void MakeSocketFile(const std::filesystem::path& path) {
+void MakeSocketFile(const std::filesystem::path& path)
+{
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(listener, 0);
     sockaddr_un address{};
@@ -454,7 +490,8 @@ void MakeSocketFile(const std::filesystem::path& path) {
 
 // What is not a regular file is refused at once, with its kind: a pipe without a writer would block
 // a plain open for good, and /dev/zero would never end.
-TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
+TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce)
+{
     using Reason = ScaleFileError::Reason;
     const TempFolder folder;
     const std::filesystem::path pipe = folder.Path() / "pipe";
@@ -474,6 +511,7 @@ TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
         std::filesystem::path file;
         Reason reason;
     };
+    // clang-format off
     const RefusalCase cases[] = {
         {"named pipe, no writer",  pipe,           Reason::NamedPipe},
         {"link to /dev/zero",      zero,           Reason::Device},
@@ -485,6 +523,7 @@ TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
         {"links in a loop",        loop,           Reason::LinkLoop},
         {"a loop on the way",      loop / "Scale.txt", Reason::LinkLoop},
     };
+    // clang-format on
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
         auto loading = std::async(std::launch::async, [&] { return LoadRefusal(c.file); });
@@ -499,14 +538,16 @@ TEST(LoadScaleCatalogue, RefusesWhatIsNotARegularFileAtOnce) {
 }
 
 // The size is judged before reading: a sparse file takes no room on the disk but would in memory.
-TEST(LoadScaleCatalogue, RefusesAFileLargerThanTheLimit) {
+TEST(LoadScaleCatalogue, RefusesAFileLargerThanTheLimit)
+{
     const TempFolder folder;
     const std::filesystem::path file = folder.Write(kSample);
     std::filesystem::resize_file(file, MaxCatalogueBytes + 1);
     EXPECT_EQ(LoadRefusal(file), ScaleFileError::Reason::TooLarge);
 }
 
-TEST(LoadScaleCatalogue, ReportsAFileWithoutReadPermission) {
+TEST(LoadScaleCatalogue, ReportsAFileWithoutReadPermission)
+{
     if (geteuid() == 0) GTEST_SKIP() << "root reads the file whatever its mode";
     const TempFolder folder;
     const std::filesystem::path file = folder.Write(kSample);

@@ -22,7 +22,8 @@ struct Entry {
     std::string pattern;
 };
 
-std::string Lowered(std::string_view text) {
+std::string Lowered(std::string_view text)
+{
     std::string lowered(text);
     for (char& c : lowered) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -30,26 +31,28 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-std::string RawShippedFile() {
+std::string RawShippedFile()
+{
     std::ifstream in(TONVISTA_SHIPPED_CATALOGUE, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const ScaleCatalogue& Shipped() {
+const ScaleCatalogue& Shipped()
+{
     static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
     return catalogue;
 }
 
 // Every line that is neither blank nor a comment is a name line, and the line under it its pattern.
-const std::vector<Entry>& Entries() {
+const std::vector<Entry>& Entries()
+{
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> found;
         const std::vector<std::string>& lines = Shipped().Lines();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].empty()) continue;
             const std::size_t at = Lowered(lines[i]).find("sc");
-            const std::string key =
-                at == std::string::npos ? "" : lines[i].substr(at, lines[i].find(' ', at) - at);
+            const std::string key = at == std::string::npos ? "" : lines[i].substr(at, lines[i].find(' ', at) - at);
             found.push_back({key, i, i + 1 < lines.size() ? lines[i + 1] : ""});
             ++i;
         }
@@ -58,21 +61,24 @@ const std::vector<Entry>& Entries() {
     return entries;
 }
 
-const Entry* FindEntry(std::string_view key) {
+const Entry* FindEntry(std::string_view key)
+{
     for (const Entry& entry : Entries()) {
         if (entry.key == key) return &entry;
     }
     return nullptr;
 }
 
-int HomeCell(std::string_view label) {
+int HomeCell(std::string_view label)
+{
     for (int cell = 0; cell < CellCount; ++cell) {
         if (FullIntervalRow.substr(cell * CellWidth, 2) == label) return cell;
     }
     return -1;
 }
 
-Tones TonesOf(std::string_view row) {
+Tones TonesOf(std::string_view row)
+{
     Tones tones;
     for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= int(row.size()); ++cell) {
         if (row.substr(cell * CellWidth, 2) != "  ") tones.set(cell);
@@ -81,7 +87,8 @@ Tones TonesOf(std::string_view row) {
 }
 
 // The tones of a scale heard from its degree-th tone (1 is the root itself).
-Tones ModeOf(Tones parent, int degree) {
+Tones ModeOf(Tones parent, int degree)
+{
     int root = -1;
     for (int cell = 0, seen = 0; cell < CellCount && root < 0; ++cell) {
         if (parent[cell] && ++seen == degree) root = cell;
@@ -93,14 +100,16 @@ Tones ModeOf(Tones parent, int degree) {
     return mode;
 }
 
-std::string Cells(Tones tones) {
+std::string Cells(Tones tones)
+{
     std::string text;
     for (int cell = 0; cell < CellCount; ++cell)
         text += tones[cell] ? FullIntervalRow.substr(cell * CellWidth, 2) : "  ";
     return text;
 }
 
-TEST(ShippedCatalogue, IsUtf8WithUnixLineEndsAndNoByteOrderMark) {
+TEST(ShippedCatalogue, IsUtf8WithUnixLineEndsAndNoByteOrderMark)
+{
     const std::string raw = RawShippedFile();
     ASSERT_FALSE(raw.empty());
     EXPECT_FALSE(raw.starts_with("\xEF\xBB\xBF"));
@@ -113,7 +122,8 @@ TEST(ShippedCatalogue, IsUtf8WithUnixLineEndsAndNoByteOrderMark) {
     }
 }
 
-TEST(ShippedCatalogue, HoldsOnlyCommentsAndEntriesWithOneKeyEach) {
+TEST(ShippedCatalogue, HoldsOnlyCommentsAndEntriesWithOneKeyEach)
+{
     ASSERT_GE(Entries().size(), 40u);
     for (const Entry& entry : Entries()) {
         const std::string& nameLine = Shipped().Lines()[entry.nameLine];
@@ -125,7 +135,8 @@ TEST(ShippedCatalogue, HoldsOnlyCommentsAndEntriesWithOneKeyEach) {
     }
 }
 
-TEST(ShippedCatalogue, EveryKeyFindsItsOwnLine) {
+TEST(ShippedCatalogue, EveryKeyFindsItsOwnLine)
+{
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.key);
         for (const std::string& key : {entry.key, Lowered(entry.key), entry.key + "/Bb"}) {
@@ -136,7 +147,8 @@ TEST(ShippedCatalogue, EveryKeyFindsItsOwnLine) {
     }
 }
 
-TEST(ShippedCatalogue, EveryPatternIsAWellFormedRow) {
+TEST(ShippedCatalogue, EveryPatternIsAWellFormedRow)
+{
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.key + " " + entry.pattern);
         ASSERT_EQ(entry.pattern.size(), std::size_t(RowLength));
@@ -151,7 +163,8 @@ TEST(ShippedCatalogue, EveryPatternIsAWellFormedRow) {
     }
 }
 
-TEST(ShippedCatalogue, OpensWithTheIonianModeWithTheMajorSteps) {
+TEST(ShippedCatalogue, OpensWithTheIonianModeWithTheMajorSteps)
+{
     ASSERT_FALSE(Entries().empty());
     EXPECT_EQ(Entries().front().key, "scIonian");
     // Whole, whole, half, whole, whole, whole, half.
@@ -167,6 +180,7 @@ struct ModeCase {
 };
 
 // Modes are their parent scale heard from one of its tones.
+// clang-format off
 constexpr ModeCase kModeCases[] = {
     {"scMajor",               "scIonian",              1},
     {"scDorian",              "scIonian",              2},
@@ -201,6 +215,7 @@ constexpr ModeCase kModeCases[] = {
     {"scIwato",               "scHirajoshi",           2},
     {"scIn",                  "scHirajoshi",           4},
 };
+// clang-format on
 
 // Scales that are another scale with tones taken away ("-p4") or added ("+M7").
 struct ChangeCase {
@@ -209,6 +224,7 @@ struct ChangeCase {
     const char* changes;
 };
 
+// clang-format off
 constexpr ChangeCase kChangeCases[] = {
     {"scMelodicMinor",        "scIonian",          "-M3 +m3"},
     {"scHarmonicMinor",       "scAeolian",         "-m7 +M7"},
@@ -237,8 +253,10 @@ constexpr ChangeCase kChangeCases[] = {
     {"scKumoi",               "scDorian",          "-p4 -m7"},
     {"scRyukyu",              "scIonian",          "-M2 -M6"},
 };
+// clang-format on
 
-Tones Changed(Tones tones, std::string_view changes) {
+Tones Changed(Tones tones, std::string_view changes)
+{
     std::istringstream words{std::string(changes)};
     for (std::string word; words >> word;) {
         const int cell = HomeCell(std::string_view(word).substr(1));
@@ -250,7 +268,8 @@ Tones Changed(Tones tones, std::string_view changes) {
     return tones;
 }
 
-TEST(ShippedCatalogue, ModesAreTheirParentHeardFromOneOfItsTones) {
+TEST(ShippedCatalogue, ModesAreTheirParentHeardFromOneOfItsTones)
+{
     for (const ModeCase& c : kModeCases) {
         SCOPED_TRACE(std::string(c.key) + " = degree " + std::to_string(c.degree) + " of " + c.parent);
         const Entry* mode = FindEntry(c.key);
@@ -260,7 +279,8 @@ TEST(ShippedCatalogue, ModesAreTheirParentHeardFromOneOfItsTones) {
     }
 }
 
-TEST(ShippedCatalogue, ScalesMadeByChangingTonesOfAnotherMatchIt) {
+TEST(ShippedCatalogue, ScalesMadeByChangingTonesOfAnotherMatchIt)
+{
     for (const ChangeCase& c : kChangeCases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.base + " " + c.changes);
         const Entry* scale = FindEntry(c.key);
@@ -271,7 +291,8 @@ TEST(ShippedCatalogue, ScalesMadeByChangingTonesOfAnotherMatchIt) {
 }
 
 // A scale added to the file gets a relation above, so that its row is checked too.
-TEST(ShippedCatalogue, EveryScaleIsCheckedAgainstAnother) {
+TEST(ShippedCatalogue, EveryScaleIsCheckedAgainstAnother)
+{
     std::set<std::string> checked = {"scIonian"};
     for (const ModeCase& c : kModeCases) checked.insert(c.key);
     for (const ChangeCase& c : kChangeCases) checked.insert(c.key);

@@ -13,7 +13,8 @@ using detail::kLetters;
 using detail::kLettersAbove;
 using detail::kNames;
 
-TEST(PitchClassNames, EveryNameReadsAsItsPitchClass) {
+TEST(PitchClassNames, EveryNameReadsAsItsPitchClass)
+{
     for (int pc = 0; pc < CellCount; ++pc) {
         for (const std::string_view name : {kNames[pc].sharp, kNames[pc].chart, kNames[pc].minor}) {
             SCOPED_TRACE(name);
@@ -26,16 +27,17 @@ TEST(PitchClassNames, EveryNameReadsAsItsPitchClass) {
 
 // A second lies one letter above, a third two, and so on as the labels are numbered; the tritone is
 // counted as a raised fourth. From every note letter, each interval then takes one accidental at most.
-TEST(LettersAbove, CountsTheLettersOfEachIntervalLabel) {
+TEST(LettersAbove, CountsTheLettersOfEachIntervalLabel)
+{
     for (int semitones = 0; semitones < CellCount; ++semitones) {
         const std::string_view label = FullIntervalRow.substr(semitones * CellWidth, 2);
         SCOPED_TRACE(label);
         EXPECT_EQ(kLettersAbove[semitones], label == "tt" ? 3 : label[1] - '1');
         for (int letter = 0; letter < static_cast<int>(kLetters.size()); ++letter) {
             const PitchClass note = detail::PitchClassOf(kLetters.substr(letter, 1));
-            EXPECT_NE(detail::SpellOnLetter(detail::LetterAbove(letter, kLettersAbove[semitones]),
-                                            Wrap(note + semitones)),
-                      "")
+            EXPECT_NE(
+                detail::SpellOnLetter(detail::LetterAbove(letter, kLettersAbove[semitones]), Wrap(note + semitones)),
+                "")
                 << kLetters[letter];
         }
     }
@@ -46,10 +48,13 @@ struct AccidentalCase {
     char accidental;
 };
 
-TEST(AccidentalOf, ReadsAQuickTypistsThreeAndCapitalBAsSharpAndFlat) {
+TEST(AccidentalOf, ReadsAQuickTypistsThreeAndCapitalBAsSharpAndFlat)
+{
+    // clang-format off
     constexpr AccidentalCase kCases[] = {
         {'#', '#'}, {'3', '#'}, {'b', 'b'}, {'B', 'b'}, {'x', '\0'}, {'2', '\0'}, {'\0', '\0'},
     };
+    // clang-format on
     for (const AccidentalCase& c : kCases) {
         SCOPED_TRACE(std::string(1, c.typed));
         EXPECT_EQ(detail::AccidentalOf(c.typed), c.accidental);

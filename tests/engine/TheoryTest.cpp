@@ -16,26 +16,30 @@ namespace {
 
 using Tones = std::bitset<CellCount>;
 
-const ScaleCatalogue& None() {
+const ScaleCatalogue& None()
+{
     static const ScaleCatalogue none;
     return none;
 }
 
-const ScaleCatalogue& Shipped() {
+const ScaleCatalogue& Shipped()
+{
     static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
     return catalogue;
 }
 
 std::string RowOf(std::string_view text) { return EvaluateChordText(None(), text).row; }
 
-Tones TonesOf(std::string_view row) {
+Tones TonesOf(std::string_view row)
+{
     Tones tones;
     for (int cell = 0; cell < CellCount && (cell + 1) * CellWidth <= static_cast<int>(row.size()); ++cell)
         if (row.substr(cell * CellWidth, 2) != "  ") tones.set(cell);
     return tones;
 }
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
+bool Contains(const std::vector<std::string>& names, std::string_view name)
+{
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -46,6 +50,7 @@ struct NameCase {
 
 // A name of each family, checked by hand: it reads as what a musician means, and the program
 // offers it for that row.
+// clang-format off
 constexpr NameCase kNameCases[] = {
     {"C",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |"},
     {"Cm",           "p1|  |  |m3|  |  |  |p5|  |  |  |  |"},
@@ -82,8 +87,10 @@ constexpr NameCase kNameCases[] = {
     {"Dbm/C7",       "p1|m2|  |  |M3|  |  |p5|m6|  |m7|  |"},
     {"Abm/G7",       "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|"},
 };
+// clang-format on
 
-TEST(ChordNames, OffersEachNameForTheRowItMeans) {
+TEST(ChordNames, OffersEachNameForTheRowItMeans)
+{
     for (const auto& [name, row] : kNameCases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(RowOf(name), row);
@@ -96,7 +103,9 @@ struct OrderCase {
     std::vector<std::string> names;  // best first
 };
 
-TEST(ChordNames, PutsTheNameOnTheBassFirstUnlessItNeedsThreeTensionsMore) {
+TEST(ChordNames, PutsTheNameOnTheBassFirstUnlessItNeedsThreeTensionsMore)
+{
+    // clang-format off
     const OrderCase cases[] = {
         // a sixth is a minor seventh over its third, and the other way round
         {"C6",         {"C6", "Am7/C"}},
@@ -116,13 +125,16 @@ TEST(ChordNames, PutsTheNameOnTheBassFirstUnlessItNeedsThreeTensionsMore) {
         // from the bass
         {"E7(b9)",     {"E7(b9)", "Fdim7/E", "G#dim7/E", "Bdim7/E", "Ddim7/E"}},
     };
+    // clang-format on
     for (const auto& [entry, names] : cases) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(ChordNames(RowOf(entry)), names);
     }
 }
 
-TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals) {
+TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals)
+{
+    // clang-format off
     const OrderCase cases[] = {
         // flats for the flat keys, sharps for the sharp keys
         {"A#7",    {"Bb7", "Dm(b5)/Bb"}},
@@ -143,6 +155,7 @@ TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals) {
         {"Eb/G7",  {"G7(#9,b13)", "Eb/G7"}},
         {"C/F#",   {"C/F#"}},            // the tritone is a raised fourth
     };
+    // clang-format on
     for (const auto& [entry, names] : cases) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(ChordNames(RowOf(entry)), names);
@@ -152,7 +165,8 @@ TEST(ChordNames, SpellsRootsAsTheKeyWithFewerAccidentals) {
 // The names that the program shows for a row must each evaluate to exactly that row: over the rows
 // of every set of notes over every bass, and over the rows that the names themselves give; and so
 // must the names of a note list, spelled as the list spells its notes.
-TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
+TEST(ChordNames, EveryNameEvaluatesToTheRowItNames)
+{
     // Lists over an odd bass are spelled with flats, the others with sharps.
     constexpr const char* kFlats[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
     const auto spelled = [&](int bass, int pc) { return bass % 2 ? std::string(kFlats[pc]) : NoteName(pc); };
@@ -164,8 +178,7 @@ TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
                 if (set >> k & 1) list += "," + spelled(bass, (bass + k) % CellCount);
             const std::string row = RowOf(list);
             rows.insert(row);
-            for (const std::string& name : OtherNames(None(), list))
-                ASSERT_EQ(RowOf(name), row) << list << " " << name;
+            for (const std::string& name : OtherNames(None(), list)) ASSERT_EQ(RowOf(name), row) << list << " " << name;
         }
     }
     int named = 0;
@@ -182,10 +195,10 @@ TEST(ChordNames, EveryNameEvaluatesToTheRowItNames) {
     EXPECT_TRUE(ChordNames(RowOf("C,C#,D")).empty());
 }
 
-TEST(ChordNames, NamesNoRowThatNoChordGives) {
-    for (const std::string_view row : {std::string_view(""), BlankRow, std::string_view("p1|  |"),
-                                        ModeGuideRow,
-                                        std::string_view("p1|  |  |  |M3|  |  |p5|  |  |m7|  |x")}) {
+TEST(ChordNames, NamesNoRowThatNoChordGives)
+{
+    for (const std::string_view row : {std::string_view(""), BlankRow, std::string_view("p1|  |"), ModeGuideRow,
+                                       std::string_view("p1|  |  |  |M3|  |  |p5|  |  |m7|  |x")}) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(ChordNames(row).empty());
     }
@@ -193,7 +206,8 @@ TEST(ChordNames, NamesNoRowThatNoChordGives) {
     EXPECT_TRUE(ChordNames("p1|  |  |  |m3|  |  |p5|  |  |  |  |").empty());
 }
 
-TEST(ChordNames, GivesEachPlainChordOneName) {
+TEST(ChordNames, GivesEachPlainChordOneName)
+{
     // Two plain names for one row would mean two qualities of the vocabulary that sound the same.
     for (const char* root : {"C", "F#", "Bb"}) {
         for (const auto& [name, row] : kNameCases) {
@@ -205,7 +219,9 @@ TEST(ChordNames, GivesEachPlainChordOneName) {
     }
 }
 
-TEST(OtherNames, LeavesOutTheEntryAndKeepsItsSpelling) {
+TEST(OtherNames, LeavesOutTheEntryAndKeepsItsSpelling)
+{
+    // clang-format off
     const OrderCase cases[] = {
         {"C6",            {"Am7/C"}},
         {"Abm/G7",        {"G7(b9,b13)"}},
@@ -219,6 +235,7 @@ TEST(OtherNames, LeavesOutTheEntryAndKeepsItsSpelling) {
         {"C,C#,D",        {}},
         {"DscDorian",     {"Dm7(9,11,13)"}},      // what a scale sounds, too, without the scale itself
     };
+    // clang-format on
     for (const auto& [entry, names] : cases) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(OtherNames(Shipped(), entry), names);
@@ -232,7 +249,8 @@ struct ShippedScale {
     Tones tones;
 };
 
-std::vector<ShippedScale> ShippedScales() {
+std::vector<ShippedScale> ShippedScales()
+{
     std::vector<ShippedScale> scales;
     const std::vector<std::string>& lines = Shipped().Lines();
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -242,7 +260,8 @@ std::vector<ShippedScale> ShippedScales() {
     return scales;
 }
 
-Tones Rotated(Tones tones, int cells) {
+Tones Rotated(Tones tones, int cells)
+{
     Tones out;
     for (int cell = 0; cell < CellCount; ++cell)
         if (tones[cell]) out.set(((cell + cells) % CellCount + CellCount) % CellCount);
@@ -255,7 +274,9 @@ struct FitCase {
     int rootCell;
 };
 
-TEST(FittingScales, ListsExactlyTheShippedScalesThatSoundEveryNote) {
+TEST(FittingScales, ListsExactlyTheShippedScalesThatSoundEveryNote)
+{
+    // clang-format off
     const FitCase cases[] = {
         {"Dm7",          "D",  2},
         {"G7(b9,b13)",   "G",  7},
@@ -272,6 +293,7 @@ TEST(FittingScales, ListsExactlyTheShippedScalesThatSoundEveryNote) {
         {"EscDorian",    "E",  4},
         {"C",            "C",  0},
     };
+    // clang-format on
     const std::vector<ShippedScale> scales = ShippedScales();
     ASSERT_GT(scales.size(), 40u);
     for (const auto& [entry, root, rootCell] : cases) {
@@ -289,11 +311,11 @@ TEST(FittingScales, ListsExactlyTheShippedScalesThatSoundEveryNote) {
         }
     }
     EXPECT_EQ(FittingScales(Shipped(), "Dm7").front(), "DscDorian");
-    EXPECT_EQ(FittingScales(Shipped(), "C,C#,D,D#,E,F,F#,G,G#,A,A#,B"),
-              std::vector<std::string>{"CscChromatic"});
+    EXPECT_EQ(FittingScales(Shipped(), "C,C#,D,D#,E,F,F#,G,G#,A,A#,B"), std::vector<std::string>{"CscChromatic"});
 }
 
-TEST(FittingScales, TakesTheScalesThatARequestWouldFind) {
+TEST(FittingScales, TakesTheScalesThatARequestWouldFind)
+{
     const ScaleCatalogue catalogue = ScaleCatalogue::FromText(
         ">a catalogue written carelessly\n"
         "scMajorPentatonic  first, so scMajor finds it\n"
@@ -319,14 +341,13 @@ TEST(FittingScales, TakesTheScalesThatARequestWouldFind) {
     EXPECT_EQ(FittingScales(ScaleCatalogue::FromText("Memo1"), "C"), std::vector<std::string>{});
 }
 
-TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder) {
+TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder)
+{
     const std::vector<std::string> dorian = FittingChords(Shipped(), "DscDorian");
     EXPECT_EQ(std::vector<std::string>(dorian.begin(), dorian.begin() + 4),
               (std::vector<std::string>{"Dm", "Dsus4", "Domit3", "Dm6"}));
-    for (const char* fits : {"Dm7", "Dm7(9,11)", "D7sus4", "Dm69"})
-        EXPECT_TRUE(Contains(dorian, fits)) << fits;
-    for (const char* clashes : {"D", "DM7", "Dm7(b5)", "Dm(b5)"})
-        EXPECT_FALSE(Contains(dorian, clashes)) << clashes;
+    for (const char* fits : {"Dm7", "Dm7(9,11)", "D7sus4", "Dm69"}) EXPECT_TRUE(Contains(dorian, fits)) << fits;
+    for (const char* clashes : {"D", "DM7", "Dm7(b5)", "Dm(b5)"}) EXPECT_FALSE(Contains(dorian, clashes)) << clashes;
 
     const Tones scale = TonesOf(EvaluateChordText(Shipped(), "GbscAltered").row);
     const std::vector<std::string> altered = FittingChords(Shipped(), "GbscAltered");
@@ -344,7 +365,8 @@ TEST(FittingChords, ListsTheVocabularysChordsOnTheScalesRootInOrder) {
 // F4 steps through the list without writing every scale out: each place holds what FittingScales
 // writes there, and a request is found at its own place, on the shipped catalogue and on one where
 // keys begin one another and a key stands twice.
-TEST(FittingScalesListed, HoldsWhatFittingScalesWritesAtEachPlace) {
+TEST(FittingScalesListed, HoldsWhatFittingScalesWritesAtEachPlace)
+{
     const ScaleCatalogue crafted = ScaleCatalogue::FromText(
         "scA\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\n"
         "scAb\np1|  |M2|m3|  |p4|  |p5|  |m6|m7|  |\n"
@@ -354,9 +376,8 @@ TEST(FittingScalesListed, HoldsWhatFittingScalesWritesAtEachPlace) {
         const ScaleCatalogue* catalogue;
         std::string_view entry;
     };
-    const Case cases[] = {{&Shipped(), "Dm7"}, {&Shipped(), "C,G"}, {&Shipped(), "Abm/G7"},
-                          {&Shipped(), "Bb7"}, {&Shipped(), "DscDorian"}, {&crafted, "Am7"},
-                          {&crafted, "C"},    {&None(), "Dm7"}};
+    const Case cases[] = {{&Shipped(), "Dm7"},       {&Shipped(), "C,G"}, {&Shipped(), "Abm/G7"}, {&Shipped(), "Bb7"},
+                          {&Shipped(), "DscDorian"}, {&crafted, "Am7"},   {&crafted, "C"},        {&None(), "Dm7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         const std::vector<std::string> written = FittingScales(*c.catalogue, c.entry);

@@ -7,7 +7,8 @@
 namespace tonvista {
 namespace {
 
-TEST(KeyNoteName, SpellsEveryNoteAsItsKeyWritesIt) {
+TEST(KeyNoteName, SpellsEveryNoteAsItsKeyWritesIt)
+{
     // Flats in the keys of F, Bb, Eb, Ab, Db and Gb, sharps in the others.
     const std::string flatKeys[12] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
     const std::string sharpKeys[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
@@ -24,6 +25,7 @@ struct TransposeCase {
     const char* moved;
 };
 
+// clang-format off
 constexpr TransposeCase kTransposeCases[] = {
     // text             step  moved
     {"D/F#",             +1,  "Eb/G"},
@@ -54,8 +56,10 @@ constexpr TransposeCase kTransposeCases[] = {
     {"Dm7",               0,  "Dm7"},
     {"D m7",              0,  "D m7"},
 };
+// clang-format on
 
-TEST(TransposeEntry, MovesRootBassAndTheChordUnderIt) {
+TEST(TransposeEntry, MovesRootBassAndTheChordUnderIt)
+{
     for (const TransposeCase& c : kTransposeCases) {
         SCOPED_TRACE(std::string(c.text) + " by " + std::to_string(c.step));
         EXPECT_EQ(TransposeEntry(c.text, c.step), c.moved);

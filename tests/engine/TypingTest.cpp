@@ -16,7 +16,8 @@ struct Typed {
 
 // The keys typed one after another, as a field takes each after the rules: it goes in where the
 // rules put the caret, and a Backspace takes out the character before it. What the last key did.
-Typed TypeKeys(std::string text, std::size_t caret, std::string_view keys) {
+Typed TypeKeys(std::string text, std::size_t caret, std::string_view keys)
+{
     Typed last{};
     for (const char typed : keys) {
         const TypedKey rules = TypeKey(text, caret, static_cast<unsigned char>(typed));
@@ -41,6 +42,7 @@ struct TypingCase {
     bool atRoot;        // the last key was typed where the root goes: the field prompts
 };
 
+// clang-format off
 constexpr TypingCase kTypingCases[] = {
     // text       caret  keys             key    after            atRoot
     // the root, whatever the key
@@ -98,11 +100,12 @@ constexpr TypingCase kTypingCases[] = {
     {"Dm",         2,    "b",             U'b',  "Dmb",           false},
     {"Dm7",        3,    "(9,#11)",       U')',  "Dm7(9,#11)",    false},
 };
+// clang-format on
 
-TEST(TypeKey, CorrectsEachKeyBeforeItGoesIn) {
+TEST(TypeKey, CorrectsEachKeyBeforeItGoesIn)
+{
     for (const TypingCase& c : kTypingCases) {
-        SCOPED_TRACE(std::string("\"") + c.keys + "\" typed into \"" + c.text + "\" at " +
-                     std::to_string(c.caret));
+        SCOPED_TRACE(std::string("\"") + c.keys + "\" typed into \"" + c.text + "\" at " + std::to_string(c.caret));
         const Typed typed = TypeKeys(c.text, c.caret, c.keys);
         EXPECT_EQ(typed.key, c.key);
         EXPECT_EQ(typed.text, c.after);

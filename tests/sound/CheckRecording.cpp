@@ -25,8 +25,7 @@ int main(int argc, char* argv[])
     std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
 
     std::set<int> expected;
-    for (int i = 2; i < argc; ++i)
-        expected.insert(std::atoi(argv[i]));
+    for (int i = 2; i < argc; ++i) expected.insert(std::atoi(argv[i]));
 
     const std::size_t start = tonvista::test::FirstSound(samples, 1e-3f);
     if (start == samples.size()) {

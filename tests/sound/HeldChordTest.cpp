@@ -21,7 +21,9 @@ struct ChordCase {
 
 constexpr unsigned char On = 0x90, Off = 0x80, Control = 0xB0;
 
-TEST(HeldChord, HeldAndSustainedKeysMakeOneChord) {
+TEST(HeldChord, HeldAndSustainedKeysMakeOneChord)
+{
+    // clang-format off
     const ChordCase cases[] = {
         {"keys down, then up: the chord stays",
          {{{On, 60, 90}, {60}, {60}},
@@ -53,6 +55,7 @@ TEST(HeldChord, HeldAndSustainedKeysMakeOneChord) {
           {{Off, 60}, {60}, {60}},
           {{Off, 60, 0}, {}, {60}}}},
     };
+    // clang-format on
     for (const ChordCase& c : cases) {
         SCOPED_TRACE(c.name);
         HeldChord chord;

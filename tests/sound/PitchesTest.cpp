@@ -18,6 +18,7 @@ struct PitchCase {
     std::vector<int> cells;
 };
 
+// clang-format off
 const PitchCase kPitchCases[] = {
     // entry          row                                       steps len  bass  cells
     {"C",            "p1|  |  |  |M3|  |  |p5|  |  |  |  |",     0, 12,  48, {60, 64, 67}},
@@ -36,8 +37,10 @@ const PitchCase kPitchCases[] = {
     {"no pattern",   "",                                          0, 12,  -1, {}},
     {"length 0",     "p1|  |  |  |M3|  |  |p5|  |  |  |  |",     0,  0,  -1, {}},
 };
+// clang-format on
 
-TEST(SoundingNotes, FollowTheBarAsDisplayed) {
+TEST(SoundingNotes, FollowTheBarAsDisplayed)
+{
     for (const PitchCase& c : kPitchCases) {
         SCOPED_TRACE(std::string(c.entry) + " steps " + std::to_string(c.steps) + " length " +
                      std::to_string(c.length));
@@ -50,7 +53,8 @@ TEST(SoundingNotes, FollowTheBarAsDisplayed) {
 // Every start of the bar and every bar length: the cells are exactly the chord's pitch classes
 // within the displayed stretch, and the bass is p1's pitch class in the octave just below the first
 // cell.
-TEST(SoundingNotes, EveryLowNoteAndBarLength) {
+TEST(SoundingNotes, EveryLowNoteAndBarLength)
+{
     constexpr const char* G7OverB = "  |  |m3|  |  |tt|  |m6|  |  |  |p1|";  // G7/B
     const std::set<int> chord = {2, 5, 7, 11};
     for (int steps = 0; steps <= 12; ++steps)
@@ -68,7 +72,8 @@ TEST(SoundingNotes, EveryLowNoteAndBarLength) {
         }
 }
 
-TEST(SoundingNotes, NothingOutsideTheMidiRange) {
+TEST(SoundingNotes, NothingOutsideTheMidiRange)
+{
     const RowNotes low = SoundingNotes("p1|p1|p1|p1|p1|p1|p1|p1|p1|p1|p1|p1|", 60, 12);
     EXPECT_EQ(low.bass, -1);
     EXPECT_EQ(low.cells.front(), 0);

@@ -42,8 +42,7 @@ inline double KeyEnergy(const std::vector<float>& samples, int rate, int key, st
 inline bool IsOvertoneOf(int key, const std::set<int>& sounding)
 {
     for (int above : {12, 19, 24, 28, 31})
-        if (sounding.count(key - above))
-            return true;
+        if (sounding.count(key - above)) return true;
     return false;
 }
 
@@ -55,15 +54,13 @@ inline std::string CheckPitches(const std::vector<float>& samples, int rate, std
                                 const std::set<int>& expected, double ratio)
 {
     std::ostringstream problems;
-    if (expected.empty() || end <= begin + 1 || end > samples.size())
-        return "nothing to check";
+    if (expected.empty() || end <= begin + 1 || end > samples.size()) return "nothing to check";
     double weakest = 1e300;
     for (int key : expected) {
         const double energy = KeyEnergy(samples, rate, key, begin, end);
         weakest = std::min(weakest, energy);
         for (int neighbour : {key - 1, key + 1}) {
-            if (expected.count(neighbour))
-                continue;
+            if (expected.count(neighbour)) continue;
             const double beside = KeyEnergy(samples, rate, neighbour, begin, end);
             if (energy < ratio * beside)
                 problems << "note " << key << " (" << energy << ") is not " << ratio << " times note " << neighbour
@@ -71,8 +68,7 @@ inline std::string CheckPitches(const std::vector<float>& samples, int rate, std
         }
     }
     for (int key = *expected.begin(); key <= *expected.rbegin(); ++key) {
-        if (expected.count(key) || IsOvertoneOf(key, expected))
-            continue;
+        if (expected.count(key) || IsOvertoneOf(key, expected)) continue;
         const double energy = KeyEnergy(samples, rate, key, begin, end);
         if (energy * ratio > weakest)
             problems << "note " << key << " sounds (" << energy << " against " << weakest << "); ";
@@ -84,8 +80,7 @@ inline std::string CheckPitches(const std::vector<float>& samples, int rate, std
 inline std::size_t FirstSound(const std::vector<float>& samples, float threshold)
 {
     for (std::size_t i = 0; i < samples.size(); ++i)
-        if (std::fabs(samples[i]) >= threshold)
-            return i;
+        if (std::fabs(samples[i]) >= threshold) return i;
     return samples.size();
 }
 

@@ -38,8 +38,7 @@ protected:
         float left[Block], right[Block];
         while (mono.size() < Ms(ms)) {
             synth_->Render(Block, left, right);
-            for (int i = 0; i < Block; ++i)
-                mono.push_back(0.5f * (left[i] + right[i]));
+            for (int i = 0; i < Block; ++i) mono.push_back(0.5f * (left[i] + right[i]));
         }
         return mono;
     }
@@ -50,8 +49,7 @@ protected:
 std::set<int> AllNotes(const RowNotes& notes)
 {
     std::set<int> all(notes.cells.begin(), notes.cells.end());
-    if (notes.bass >= 0)
-        all.insert(notes.bass);
+    if (notes.bass >= 0) all.insert(notes.bass);
     return all;
 }
 
@@ -62,6 +60,7 @@ struct ChordCase {
     int length;
 };
 
+// clang-format off
 constexpr ChordCase kChordCases[] = {
     // entry         row                                      steps length
     {"C",           "p1|  |  |  |M3|  |  |p5|  |  |  |  |",    0, 12},
@@ -69,6 +68,7 @@ constexpr ChordCase kChordCases[] = {
     {"Abm/G7",      "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|",    0, 12},
     {"Dm7, 20 cells", "m7|  |p1|  |  |m3|  |  |  |p5|  |  |",  7, 20},
 };
+// clang-format on
 
 TEST_F(Rendered, ChordSoundsExactlyTheNotesOfTheBar)
 {
@@ -96,16 +96,17 @@ TEST_F(Rendered, RunPlaysEachNoteInTurnAtItsPace)
         const char* row;
         bool withBass;
     };
+    // clang-format off
     constexpr RunCase cases[] = {
         {"G7",        "  |  |p5|  |  |m7|  |p1|  |  |  |M3|", true},
         {"DscDorian", "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|", false},
     };
+    // clang-format on
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.entry);
         const RowNotes notes = SoundingNotes(c.row, 0, 12);
         std::vector<int> upward = notes.cells;
-        if (c.withBass)
-            upward.insert(upward.begin(), notes.bass);
+        if (c.withBass) upward.insert(upward.begin(), notes.bass);
         const Phrase run = RunPhrase(notes, c.withBass);
         const std::vector<float> sound = Render(run, PhraseLengthMs(run) + 200);
         ASSERT_GE(RunStepMs, 110);

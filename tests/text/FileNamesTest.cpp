@@ -11,6 +11,7 @@ struct NameCase {
     std::string bytes;
 };
 
+// clang-format off
 const NameCase kNameCases[] = {
     {"ASCII",               "Scale.txt"},
     {"UTF-8",               "スケール.txt"},
@@ -21,8 +22,10 @@ const NameCase kNameCases[] = {
     {"outside Unicode",     "\xf4\x90\x80\x80"},
     {"four bytes, then one", "\xf0\x9f\x8e\xb9\xff"},
 };
+// clang-format on
 
-TEST(FileNameText, KeepsEveryByteForTheOpening) {
+TEST(FileNameText, KeepsEveryByteForTheOpening)
+{
     for (const NameCase& name : kNameCases) {
         SCOPED_TRACE(name.what);
         const QString text = FileNameText(name.bytes);
@@ -30,7 +33,8 @@ TEST(FileNameText, KeepsEveryByteForTheOpening) {
     }
 }
 
-TEST(FileNameText, ReadsUtf8AsText) {
+TEST(FileNameText, ReadsUtf8AsText)
+{
     EXPECT_EQ(FileNameText("スケール.txt"), QStringLiteral("スケール.txt"));
     EXPECT_EQ(FileNameBytes(QStringLiteral("\U0001F3B9")), "\xf0\x9f\x8e\xb9");
 }

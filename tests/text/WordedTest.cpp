@@ -30,6 +30,7 @@ struct EntryCase {
     std::vector<std::string> statuses;
 };
 
+// clang-format off
 const EntryCase kEntryCases[] = {
     {"Dm7",           true,  {}},
     {"DscDorian",     true,  {Named}},
@@ -39,27 +40,29 @@ const EntryCase kEntryCases[] = {
     {"h7",            false, {}},
     {"",              false, {}},
 };
+// clang-format on
 
 std::vector<std::string> Texts(const QStringList& list)
 {
     std::vector<std::string> texts;
-    for (const QString& text : list)
-        texts.push_back(text.toStdString());
+    for (const QString& text : list) texts.push_back(text.toStdString());
     return texts;
 }
 
-TEST(EvaluateEntry, GivesTheEngineRowAndWordsEachLookUp) {
+TEST(EvaluateEntry, GivesTheEngineRowAndWordsEachLookUp)
+{
     for (const EntryCase& c : kEntryCases) {
         SCOPED_TRACE(c.text);
         const WordedEvaluation worded = EvaluateEntry(Dorian, c.text);
-        EXPECT_EQ(worded.row, c.entry ? tonvista::EvaluateChordTextUnworded(Dorian, c.text).row
-                                      : std::string(tonvista::BlankRow));
+        EXPECT_EQ(worded.row,
+                  c.entry ? tonvista::EvaluateChordTextUnworded(Dorian, c.text).row : std::string(tonvista::BlankRow));
         EXPECT_EQ(worded.error.toStdString(), c.entry ? "" : NoRoot);
         EXPECT_EQ(Texts(worded.statuses), c.statuses);
     }
 }
 
-TEST(LoadCatalogue, ReadsTheFileOrKeepsTheCatalogueAndWordsWhy) {
+TEST(LoadCatalogue, ReadsTheFileOrKeepsTheCatalogueAndWordsWhy)
+{
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("Mine.txt"));

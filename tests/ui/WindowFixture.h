@@ -37,10 +37,7 @@ inline RowLabel* Row(const QWidget& window, int n)
 }
 
 // TrBar_BarLength or TrBar_LowNote.
-inline QSlider* Slider(const QWidget& window, const QString& name)
-{
-    return window.findChild<QSlider*>(name);
-}
+inline QSlider* Slider(const QWidget& window, const QString& name) { return window.findChild<QSlider*>(name); }
 
 inline QPlainTextEdit* Log(const QWidget& window)
 {
@@ -48,10 +45,7 @@ inline QPlainTextEdit* Log(const QWidget& window)
 }
 
 // The hint rotation's timer.
-inline QTimer* Timer(const QWidget& window)
-{
-    return window.findChild<QTimer*>(QStringLiteral("Timer1"));
-}
+inline QTimer* Timer(const QWidget& window) { return window.findChild<QTimer*>(QStringLiteral("Timer1")); }
 
 // What the window system shows as the caption; before the window is shown, the title it will show.
 inline QString Caption(const QWidget& window)
@@ -79,8 +73,7 @@ inline void UseTheSampleCatalogue()
 inline std::unique_ptr<TForm1> WindowStartedIn(const QString& folder)
 {
     const QString here = QDir::currentPath();
-    if (!QDir::setCurrent(folder))
-        return nullptr;
+    if (!QDir::setCurrent(folder)) return nullptr;
     auto window = std::make_unique<TForm1>();
     QDir::setCurrent(here);
     return window;

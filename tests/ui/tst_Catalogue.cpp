@@ -34,8 +34,7 @@ const QByteArray Sample = "scDorian\r\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\r\n"
 // everything back afterwards.
 class Folders {
 public:
-    Folders()
-        : here_(QDir::currentPath()), home_(qgetenv("XDG_DATA_HOME")), dirs_(qgetenv("XDG_DATA_DIRS"))
+    Folders() : here_(QDir::currentPath()), home_(qgetenv("XDG_DATA_HOME")), dirs_(qgetenv("XDG_DATA_DIRS"))
     {
         for (const char* folder : {"work", "home/tonvista", "dirs1/tonvista", "dirs2/tonvista"})
             QDir(root_.path()).mkpath(QString::fromLatin1(folder));
@@ -80,8 +79,7 @@ public:
               if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
                   rescued_ = true;
                   const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                  if (writer >= 0)
-                      ::close(writer);
+                  if (writer >= 0) ::close(writer);
               }
           })
     {
@@ -130,15 +128,16 @@ void TestCatalogue::search_data()
 
     const auto L = [](std::initializer_list<const char*> folders) {
         QStringList list;
-        for (const char* folder : folders)
-            list << QString::fromLatin1(folder);
+        for (const char* folder : folders) list << QString::fromLatin1(folder);
         return list;
     };
+    // clang-format off
     QTest::newRow("working folder first") << L({"work", "home", "dirs1", "dirs2"}) << "work";
     QTest::newRow("data home next") << L({"home", "dirs1", "dirs2"}) << "home";
     QTest::newRow("data folders in order") << L({"dirs1", "dirs2"}) << "dirs1";
     QTest::newRow("last data folder") << L({"dirs2"}) << "dirs2";
     QTest::newRow("none") << QStringList() << "";
+    // clang-format on
 }
 
 void TestCatalogue::search()
@@ -147,11 +146,10 @@ void TestCatalogue::search()
     QFETCH(QString, found);
 
     const Folders folders;
-    for (const QString& folder : holding)
-        QVERIFY(WriteFile(folders.Catalogue(folder), Sample));
+    for (const QString& folder : holding) QVERIFY(WriteFile(folders.Catalogue(folder), Sample));
     // The working folder's file is named as the user knows it, the others in full.
-    const QString expected = found.isEmpty() || found == u"work" ? QStringLiteral("Scale.txt")
-                                                                 : folders.Catalogue(found);
+    const QString expected =
+        found.isEmpty() || found == u"work" ? QStringLiteral("Scale.txt") : folders.Catalogue(found);
     QCOMPARE(FindScaleCatalogue(), expected);
 }
 
@@ -202,11 +200,11 @@ void TestCatalogue::missingCatalogueSaysWhereItLooked()
     QCOMPARE(closer.text, QStringLiteral("Cannot open the file Scale.txt."));
     const QStringList lines = closer.informative.split(u'\n');
     QVERIFY2(lines.size() >= 7, qPrintable(closer.informative));
-    QCOMPARE(lines.mid(0, 5), QStringList({QStringLiteral("Looked for Scale.txt in these folders, in order:"),
-                                           QDir(folders.Path(QStringLiteral("work"))).canonicalPath(),
-                                           folders.Path(QStringLiteral("home/tonvista")),
-                                           folders.Path(QStringLiteral("dirs1/tonvista")),
-                                           folders.Path(QStringLiteral("dirs2/tonvista"))}));
+    QCOMPARE(lines.mid(0, 5),
+             QStringList({QStringLiteral("Looked for Scale.txt in these folders, in order:"),
+                          QDir(folders.Path(QStringLiteral("work"))).canonicalPath(),
+                          folders.Path(QStringLiteral("home/tonvista")), folders.Path(QStringLiteral("dirs1/tonvista")),
+                          folders.Path(QStringLiteral("dirs2/tonvista"))}));
     QCOMPARE(lines.constLast(), QStringLiteral("Tonvista goes on without scales: chords show as ever, scale "
                                                "requests and F4 need the catalogue."));
     QVERIFY(!window.CatalogueLoaded());
@@ -221,6 +219,7 @@ void TestCatalogue::patternLinesThatAreNoRows_data()
 
     const QByteArray one = ">odd\nscShort\np1|  |M2|\n" + Sample;
     const QByteArray two = "scShort\np1|\nscDorian\np1|  |M2|m3|  |p4|  |p5|  |M6|m7|  |\nscLast\n";
+    // clang-format off
     QTest::newRow("one en") << QLocale::English << one
         << "Tonvista - [Error] Scale.txt, line 3: the line under a scale's name is not a row of 12 cells"
         << "p1|  |M2|  |  |  |  |  |  |  |  |  |";
@@ -230,6 +229,7 @@ void TestCatalogue::patternLinesThatAreNoRows_data()
     QTest::newRow("two en") << QLocale::English << two
         << "Tonvista - [Error] Scale.txt, lines 2, 6: the lines under these scales' names are not rows of 12 cells"
         << "p1|  |  |  |  |  |  |  |  |  |  |  |";
+    // clang-format on
 }
 
 // Reported once as the window comes up, in place of the first field's prompt; the scale loads as
@@ -267,6 +267,7 @@ void TestCatalogue::refusedFiles_data()
 
     const auto en = QLocale::English;
     const auto ja = QLocale::Japanese;
+    // clang-format off
     QTest::newRow("folder en") << en << "folder" << "Cannot open the file Scale.txt. It is a folder, not a file.";
     QTest::newRow("folder ja") << ja << "folder"
         << "ファイル Scale.txt は開けません. フォルダーで、ファイルではありません。";
@@ -280,13 +281,16 @@ void TestCatalogue::refusedFiles_data()
         << "ファイル Scale.txt は開けません. デバイスで、通常のファイルではありません。";
     QTest::newRow("too large en") << en << "large" << "Cannot open the file Scale.txt. It is larger than 64 MiB.";
     QTest::newRow("too large ja") << ja << "large" << "ファイル Scale.txt は開けません. 64 MiB を超えています。";
+    // clang-format on
     // In the data home, with a good catalogue in the system's folders: "%1" is the link's full name.
+    // clang-format off
     QTest::newRow("link to nothing en") << en << "dangling"
         << "Cannot open the file %1. It is a link to a file that does not exist.";
     QTest::newRow("link to nothing ja") << ja << "dangling"
         << "ファイル %1 は開けません. 存在しないファイルへのリンクです。";
     QTest::newRow("links in a loop en") << en << "loop" << "Cannot open the file %1. It is a link that leads back to itself.";
     QTest::newRow("links in a loop ja") << ja << "loop" << "ファイル %1 は開けません. 自分自身に戻るリンクです。";
+    // clang-format on
 }
 
 void TestCatalogue::refusedFiles()

@@ -72,7 +72,9 @@ private slots:
         QTest::addColumn<int>("lowNote");
         for (int length = 1; length <= 29; ++length)
             for (int low = 0; low <= 12; ++low)
+                // clang-format off
                 QTest::addRow("length %d, low %d", length, low) << length << low;
+        // clang-format on
     }
 
     // Key i's left and right edges are the left edges of cells i and i + 1 of every row, drawn there
@@ -140,6 +142,7 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");  // MIDI notes, the bar at rest from C4
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("caption");
+        // clang-format off
         QTest::newRow("empty, C E G") << QString() << QList<int>{60, 64, 67} << "C,E,G"
                                       << "Tonvista - These notes make C";
         QTest::newRow("any order") << QString() << QList<int>{67, 60, 64} << "C,E,G"
@@ -157,6 +160,7 @@ private slots:
         QTest::newRow("typed list: lower key") << "e, g, c" << QList<int>{62} << "D,E,G,C" << QString();
         QTest::newRow("typed list: a note out") << "C,E,G,Bb" << QList<int>{79} << "C,E,Bb"
                                                 << QString();
+        // clang-format on
     }
 
     // A click toggles its note in the first field's note list, which is then evaluated at once.
@@ -169,12 +173,10 @@ private slots:
         Strip()->SetSoundOnClick(false);
         Slider(QStringLiteral("TrBar_BarLength"))->setValue(29);
         Field(1)->setText(before);
-        for (const int note : clicks)
-            Click(KeyOf(note));
+        for (const int note : clicks) Click(KeyOf(note));
         QCOMPARE(Field(1)->text(), after);
         QCOMPARE(form->EntryOf(0).Text(), after.toStdString());
-        if (!caption.isEmpty())
-            QCOMPARE(Caption(), caption);
+        if (!caption.isEmpty()) QCOMPARE(Caption(), caption);
     }
 
     // The field that had the focus last takes the notes, though the strip has it now.
@@ -206,8 +208,7 @@ private slots:
         QCOMPARE(Strip()->ActiveField(), 1);
         QTest::keyClick(Strip(), Qt::Key_Home);
         QTest::keyClick(Strip(), Qt::Key_Space);
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(Strip(), Qt::Key_Right);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(Strip(), Qt::Key_Right);
         QTest::keyClick(Strip(), Qt::Key_Return);
         QTest::keyClick(Strip(), Qt::Key_Right);
         QTest::keyClick(Strip(), Qt::Key_Right);
@@ -260,7 +261,8 @@ private slots:
         QCOMPARE(label->y(), Strip()->y());
         Focus(Field(1));
         QTest::keyClick(Field(1), Qt::Key_F7);
-        QCOMPARE(Caption(), QStringLiteral("Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)"));
+        QCOMPARE(Caption(),
+                 QStringLiteral("Tonvista - Notes from the MIDI keyboard sound through the synthesizer (F7: off)"));
         QTest::keyClick(Field(1), Qt::Key_F7);
         QCOMPARE(Caption(), QStringLiteral("Tonvista - Notes from the MIDI keyboard are not sounded here (F7: on)"));
         QTest::keyClick(Field(1), Qt::Key_F3);

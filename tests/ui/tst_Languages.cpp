@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -47,10 +47,7 @@ private slots:
     void statusLine();
 };
 
-void TestLanguages::initTestCase()
-{
-    fixture::UseTheSampleCatalogue();
-}
+void TestLanguages::initTestCase() { fixture::UseTheSampleCatalogue(); }
 
 void TestLanguages::captions_data()
 {
@@ -63,6 +60,7 @@ void TestLanguages::captions_data()
     const auto ja = QLocale::Japanese;
     const auto S = [](Situation s) { return s; };
     // English and Japanese side by side, so that each row also switches the language.
+    // clang-format off
     QTest::newRow("root prompt en") << en << S(Situation::FirstField) << ""
         << "Tonvista - Type the root note, A to G";
     QTest::newRow("root prompt ja") << ja << S(Situation::FirstField) << ""
@@ -119,6 +117,7 @@ void TestLanguages::captions_data()
         << "Tonvista - Change the length of the bar";
     QTest::newRow("slider ja") << ja << S(Situation::Slider) << ""
         << "Tonvista - バーの長さの変更";
+    // clang-format on
 }
 
 void TestLanguages::captions()
@@ -135,31 +134,21 @@ void TestLanguages::captions()
     QLineEdit* first = fixture::Field(form, 1);
     QLineEdit* second = fixture::Field(form, 2);
     switch (situation) {
-    case Situation::FirstField:
-        break;  // the first field takes the focus when the window opens
-    case Situation::SecondField:
-        second->setFocus();
-        break;
-    case Situation::TypedInFirst:
-        QTest::keyClicks(first, QStringLiteral("d"));
-        break;
-    case Situation::TypedInSecond:
-        second->setFocus();
-        second->clear();
-        QTest::keyClicks(second, QStringLiteral("d"));
-        break;
-    case Situation::Entry:
-        first->setText(entry);
-        break;
-    case Situation::Hint1:
-    case Situation::Hint13:
-        form.StartHints();
-        for (int tick = 0; tick < (situation == Situation::Hint1 ? 2 : 14); ++tick)
-            form.Timer1Timer();
-        break;
-    case Situation::Slider:
-        fixture::Slider(form, QStringLiteral("TrBar_BarLength"))->setFocus();
-        break;
+        case Situation::FirstField: break;  // the first field takes the focus when the window opens
+        case Situation::SecondField: second->setFocus(); break;
+        case Situation::TypedInFirst: QTest::keyClicks(first, QStringLiteral("d")); break;
+        case Situation::TypedInSecond:
+            second->setFocus();
+            second->clear();
+            QTest::keyClicks(second, QStringLiteral("d"));
+            break;
+        case Situation::Entry: first->setText(entry); break;
+        case Situation::Hint1:
+        case Situation::Hint13:
+            form.StartHints();
+            for (int tick = 0; tick < (situation == Situation::Hint1 ? 2 : 14); ++tick) form.Timer1Timer();
+            break;
+        case Situation::Slider: fixture::Slider(form, QStringLiteral("TrBar_BarLength"))->setFocus(); break;
     }
     QCOMPARE(fixture::Caption(form), caption);
 }
@@ -168,8 +157,10 @@ void TestLanguages::errorBox_data()
 {
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("en") << QLocale::English << "Cannot open the file Scale.txt.";
     QTest::newRow("ja") << QLocale::Japanese << "ファイル Scale.txt は開けません.";
+    // clang-format on
 }
 
 void TestLanguages::errorBox()
@@ -192,9 +183,11 @@ void TestLanguages::errorBox()
 void TestLanguages::otherLanguagesReadEnglish_data()
 {
     QTest::addColumn<QLocale::Language>("language");
+    // clang-format off
     QTest::newRow("German") << QLocale::German;
     QTest::newRow("C") << QLocale::C;
     QTest::newRow("Chinese") << QLocale::Chinese;
+    // clang-format on
 }
 
 void TestLanguages::otherLanguagesReadEnglish()
@@ -214,8 +207,10 @@ void TestLanguages::readingDescribed_data()
 {
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("said");
+    // clang-format off
     QTest::newRow("en") << QLocale::English << "Tonvista - Bbmaj7 read as BbM7: Bb D F A";
     QTest::newRow("ja") << QLocale::Japanese << "Tonvista - Bbmaj7 は BbM7 と読みます: Bb D F A";
+    // clang-format on
 }
 
 // The field's description says what the caption says, for as long as the field holds the entry; a
@@ -251,7 +246,8 @@ void TestLanguages::nameLineShownAsItIs()
     InstallTranslations(QLocale(QLocale::Japanese));
     const auto catalogue = tonvista::ScaleCatalogue::FromText("scOdd %1 %2 %L1\r\np1|\r\nsc\x83\x68\x83\x8A\r\np1|");
     using Kind = tonvista::ScaleStatus::Kind;
-    QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - スケール名 : scOdd %1 %2 %L1"));
+    QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}),
+             QStringLiteral("Tonvista - スケール名 : scOdd %1 %2 %L1"));
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 2}), QStringLiteral("Tonvista - スケール名 : scドリ"));
     InstallTranslations(QLocale(QLocale::English));
     QCOMPARE(StatusTexts::Scale(catalogue, {Kind::Named, 0}), QStringLiteral("Tonvista - Scale: scOdd %1 %2 %L1"));
@@ -264,6 +260,7 @@ void TestLanguages::helpWindow_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("does");
 
+    // clang-format off
     QTest::newRow("en") << QLocale::English << "Tonvista - Keys" << "Shift+Up / Shift+Down"
                         << "Transpose the whole entry a semitone";
     QTest::newRow("ja") << QLocale::Japanese << "Tonvista - キー一覧" << "Shift+↑ / Shift+↓" << "入力全体を半音移調";
@@ -291,6 +288,7 @@ void TestLanguages::helpWindow_data()
     QTest::newRow("strip, click, en") << QLocale::English << "Tonvista - Keys" << "Click on a key" << "and sound it";
     QTest::newRow("strip, click, ja") << QLocale::Japanese << "Tonvista - キー一覧" << "鍵のクリック"
                                       << "その音を鳴らします";
+    // clang-format on
 }
 
 // F1 shows the help in the language of the moment; in Japanese, no line is left in English.
@@ -326,8 +324,7 @@ void TestLanguages::helpWindow()
     QCOMPARE(shown.size(), english.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QVERIFY(text.contains(shown[i].does.toHtmlEscaped()));
-        if (language == QLocale::Japanese)
-            QVERIFY2(shown[i].does != english[i].does, qPrintable(english[i].does));
+        if (language == QLocale::Japanese) QVERIFY2(shown[i].does != english[i].does, qPrintable(english[i].does));
     }
 }
 
@@ -348,8 +345,10 @@ void TestLanguages::statusLine_data()
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("name");
 
+    // clang-format off
     QTest::newRow("en") << QLocale::English << "Status";
     QTest::newRow("ja") << QLocale::Japanese << "ステータス";
+    // clang-format on
 }
 
 // A caption that the title bar of the narrowest window cuts shows whole inside it, in either

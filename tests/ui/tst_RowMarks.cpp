@@ -10,9 +10,9 @@
 #include "engine/Entry.h"
 #include "engine/Evaluation.h"
 #include "tests/ui/WindowFixture.h"
+#include "text/Translations.h"
 #include "ui/RowLabel.h"
 #include "ui/RowMarker.h"
-#include "text/Translations.h"
 #include "ui/Unit1.h"
 
 using tonvista::CellMark;
@@ -50,10 +50,7 @@ void StyleAsRow(Label& label, const QString& text)
     label.resize(label.sizeHint().width(), 17);
 }
 
-QImage Grab(QWidget& widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The pixels of cell k's two label characters, or of its "|" when bar is set.
 QRect CellArea(const QLabel& label, int k, bool bar = false)
@@ -69,8 +66,7 @@ int Count(const QImage& image, const QRect& area, const QColor& colour)
 {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixelColor(x, y) == colour;
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixelColor(x, y) == colour;
     return n;
 }
 
@@ -80,16 +76,14 @@ QList<QPoint> Ink(const QImage& image, const QRect& area, const QColor& backgrou
     QList<QPoint> ink;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != background)
-                ink.append(QPoint(x, y));
+            if (image.pixelColor(x, y) != background) ink.append(QPoint(x, y));
     return ink;
 }
 
 std::vector<CellMark> Marks(const char* marks)
 {
     std::vector<CellMark> out;
-    for (const char* c = marks; *c != '\0'; ++c)
-        out.push_back(CellMark(*c));
+    for (const char* c = marks; *c != '\0'; ++c) out.push_back(CellMark(*c));
     return out;
 }
 
@@ -131,10 +125,12 @@ private:
 void TestRowMarks::unmarkedCellsLookAsAPlainLabel_data()
 {
     QTest::addColumn<QString>("marks");
+    // clang-format off
     QTest::newRow("no marks") << "";
     QTest::newRow("all plain") << "............";
     QTest::newRow("fewer marks than cells, all plain") << "...";
     QTest::newRow("more marks than cells, the extra ones marked") << "............ccxx12b";
+    // clang-format on
 }
 
 void TestRowMarks::unmarkedCellsLookAsAPlainLabel()
@@ -155,11 +151,13 @@ void TestRowMarks::markedCellsTakeTheirColours_data()
     QTest::addColumn<char>("mark");
     QTest::addColumn<QColor>("upper");
     QTest::addColumn<QColor>("lower");
+    // clang-format off
     QTest::newRow("common") << 'c' << CommonBack << CommonBack;
     QTest::newRow("clash") << 'x' << ClashBack << ClashBack;
     QTest::newRow("first row only") << '1' << FirstBack << FirstBack;
     QTest::newRow("second row only") << '2' << SecondBack << SecondBack;
     QTest::newRow("both rows: the first above the second") << 'b' << FirstBack << SecondBack;
+    // clang-format on
 }
 
 // On the longest bar, cells 3 ("m3") and 27 (its repeat) are marked, and the blank cell 4 as well; the
@@ -178,8 +176,7 @@ void TestRowMarks::markedCellsTakeTheirColours()
     StyleAsRow(row, longest);
     std::vector<CellMark> marks(29, CellMark::Plain);
     const int marked[] = {3, 4, 27};
-    for (int k : marked)
-        marks[k] = CellMark(mark);
+    for (int k : marked) marks[k] = CellMark(mark);
     row.SetMarks(marks);
     QCOMPARE(row.text(), longest);
 
@@ -209,8 +206,7 @@ void TestRowMarks::markedCellsTakeTheirColours()
         }
         for (QImage* image : {&beforeOutside, &afterOutside})
             for (int y = 0; y < image->height(); ++y)
-                for (int x = cell.left(); x <= cell.right(); ++x)
-                    image->setPixelColor(x, y, Qt::black);
+                for (int x = cell.left(); x <= cell.right(); ++x) image->setPixelColor(x, y, Qt::black);
     }
     // Only the marked cells changed.
     QCOMPARE(afterOutside, beforeOutside);
@@ -266,8 +262,7 @@ void TestRowMarks::namedCellsShowTheirNames()
         for (int k : {1, 10}) {
             const QRect area = CellArea(named, k);
             for (int y = 0; y < image->height(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    image->setPixelColor(x, y, Qt::black);
+                for (int x = area.left(); x <= area.right(); ++x) image->setPixelColor(x, y, Qt::black);
         }
     QCOMPARE(afterOutside, beforeOutside);
     // Taking the names away brings back the blank keys.
@@ -283,6 +278,7 @@ void TestRowMarks::descriptions_data()
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("secondRow");
 
+    // clang-format off
     QTest::newRow("two chords") << "Dm7" << "G7"
         << "In both chords: D, F. Only in the first chord: C, A. Only in the second chord: G, B."
         << "Common with the second chord: D, F." << "Common with the first chord: D, F.";
@@ -305,6 +301,7 @@ void TestRowMarks::descriptions_data()
     QTest::newRow("a blank row: nothing to share") << "Dm" << "!"
         << "Only in the first chord: D, F, A." << "" << "";
     QTest::newRow("no rows at all") << "!" << "" << "" << "" << "";
+    // clang-format on
 }
 
 void TestRowMarks::descriptions()
@@ -315,17 +312,16 @@ void TestRowMarks::descriptions()
     QFETCH(QString, firstRow);
     QFETCH(QString, secondRow);
 
-    const auto catalogue = tonvista::ScaleCatalogue::FromText(
-        "scPhrygian\np1|m2|  |m3|  |p4|  |p5|m6|  |m7|  |\n");
+    const auto catalogue = tonvista::ScaleCatalogue::FromText("scPhrygian\np1|m2|  |m3|  |p4|  |p5|m6|  |m7|  |\n");
     RowLabel labels[3];
     RowMarker marker({&labels[0], &labels[1], &labels[2]});
     const std::string texts[] = {first.toStdString(), second.toStdString()};
     std::string rows[2];
     std::array<tonvista::Entry, 2> entries;
     for (int f = 0; f < 2; ++f) {
-        rows[f] = texts[f] == "!" ? std::string(tonvista::BlankRow)
-                : texts[f].empty() ? std::string()
-                                   : tonvista::EvaluateChordText(catalogue, texts[f]).row;
+        rows[f] = texts[f] == "!"    ? std::string(tonvista::BlankRow)
+                  : texts[f].empty() ? std::string()
+                                     : tonvista::EvaluateChordText(catalogue, texts[f]).row;
         entries[f] = tonvista::SplitEntry(texts[f]);
     }
     marker.Update({rows[0], rows[1]}, entries, "", 12);
@@ -338,8 +334,7 @@ std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     QLineEdit* first = fixture::Field(*form, 1);
     QLineEdit* second = fixture::Field(*form, 2);
     first->setFocus();
@@ -347,8 +342,7 @@ std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Delete);
     QTest::keyClicks(second, QStringLiteral("gscmixolydian"));
-    if (first->text() != QStringLiteral("G7") || second->text() != QStringLiteral("GscMixolydian"))
-        return nullptr;
+    if (first->text() != QStringLiteral("G7") || second->text() != QStringLiteral("GscMixolydian")) return nullptr;
     return form;
 }
 
@@ -356,12 +350,14 @@ void TestRowMarks::windowMarksTheDisplayedCells_data()
 {
     QTest::addColumn<int>("lowNotePosition");  // each step to the right starts a semitone lower
     QTest::addColumn<int>("barLength");
-    QTest::addColumn<int>("start");            // the pitch class of the first displayed cell
+    QTest::addColumn<int>("start");  // the pitch class of the first displayed cell
 
+    // clang-format off
     QTest::newRow("as designed") << 0 << 12 << 0;
     QTest::newRow("from A, past B") << 3 << 12 << 9;
     QTest::newRow("from C#, 29 cells") << 11 << 29 << 1;
     QTest::newRow("from B, 13 cells") << 1 << 13 << 11;
+    // clang-format on
 }
 
 // Every displayed cell of the notes that matter, at every place the bar shows them.
@@ -389,6 +385,7 @@ void TestRowMarks::windowMarksTheDisplayedCells()
         int pc;
         QColor first, second, names, namesLower;
     };
+    // clang-format off
     const Expected notes[] = {
         {7,  CommonBack, CommonBack, FirstBack,   SecondBack},   // G: the root of both
         {11, CommonBack, CommonBack, FirstBack,   SecondBack},   // B
@@ -396,11 +393,11 @@ void TestRowMarks::windowMarksTheDisplayedCells()
         {4,  RowBack,    RowBack,    SecondBack,  SecondBack},   // E: the scale's sixth rubs with nothing
         {1,  RowBack,    RowBack,    NameRowBack, NameRowBack},  // C#: silent
     };
+    // clang-format on
     int seen = 0;
     for (int k = 0; k < barLength; ++k) {
         for (const Expected& note : notes) {
-            if ((start + k) % 12 != note.pc)
-                continue;
+            if ((start + k) % 12 != note.pc) continue;
             ++seen;
             const QByteArray where = "pitch class " + QByteArray::number(note.pc) + ", cell " + QByteArray::number(k);
             QVERIFY2(looks(1, k, note.first, note.first), where);
@@ -412,10 +409,7 @@ void TestRowMarks::windowMarksTheDisplayedCells()
 }
 
 // Every test but the language's own runs in English, the language of the code.
-void TestRowMarks::cleanup()
-{
-    InstallTranslations(QLocale(QLocale::English));
-}
+void TestRowMarks::cleanup() { InstallTranslations(QLocale(QLocale::English)); }
 
 void TestRowMarks::windowDescribesTheRows_data()
 {
@@ -424,6 +418,7 @@ void TestRowMarks::windowDescribesTheRows_data()
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("secondRow");
 
+    // clang-format off
     QTest::newRow("en") << QLocale::English
         << "In both chords: D, F, G, B. Only in the second chord: C, E, A."
         << "Common with the second chord: G, B, D, F."
@@ -432,6 +427,7 @@ void TestRowMarks::windowDescribesTheRows_data()
         << "両方のコードにある音: D、F、G、B。2つ目のコードだけにある音: C、E、A。"
         << "2つ目のコードとの共通音: G、B、D、F。"
         << "1つ目のコードとの共通音: G、B、D、F。ぶつかる音: C。";
+    // clang-format on
 }
 
 void TestRowMarks::windowDescribesTheRows()
@@ -476,8 +472,7 @@ std::unique_ptr<TForm1> TestRowMarks::TwoSharpAndFlatChords()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
     QLineEdit* first = fixture::Field(*form, 1);
     QLineEdit* second = fixture::Field(*form, 2);
     first->setFocus();
@@ -485,8 +480,7 @@ std::unique_ptr<TForm1> TestRowMarks::TwoSharpAndFlatChords()
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Delete);
     QTest::keyClicks(second, QStringLiteral("f#"));
-    if (first->text() != QStringLiteral("Bb7") || second->text() != QStringLiteral("F#"))
-        return nullptr;
+    if (first->text() != QStringLiteral("Bb7") || second->text() != QStringLiteral("F#")) return nullptr;
     return form;
 }
 
@@ -494,15 +488,17 @@ void TestRowMarks::windowSpellsTheSoundingBlackKeys_data()
 {
     QTest::addColumn<int>("lowNotePosition");  // each step to the right starts a semitone lower
     QTest::addColumn<int>("barLength");
-    QTest::addColumn<QString>("names");        // the cells' names, "  " for none, as the row lines up
+    QTest::addColumn<QString>("names");  // the cells' names, "  " for none, as the row lines up
     QTest::addColumn<QString>("marks");
 
     // A# sounds in both: Bb7 spells it, as the first field.
+    // clang-format off
     QTest::newRow("as designed") << 0 << 12
         << "  |C#|  |  |  |  |F#|  |Ab|  |Bb|  |" << ".21..12.1.b.";
     QTest::newRow("from A, past B") << 3 << 5 << "  |Bb|  |  |C#|" << ".b..2";
     QTest::newRow("from B, 13 cells") << 1 << 13
         << "  |  |C#|  |  |  |  |F#|  |Ab|  |Bb|  |" << "..21..12.1.b.";
+    // clang-format on
 }
 
 void TestRowMarks::windowSpellsTheSoundingBlackKeys()
@@ -525,7 +521,8 @@ void TestRowMarks::windowSpellsTheSoundingBlackKeys()
     QCOMPARE(shown, names);
     QCOMPARE(row->Marks(), Marks(marks.toLatin1().constData()));
     // The text stays the plain note-name row: screen readers and the log read that.
-    QCOMPARE(row->text(), QString::fromStdString(tonvista::WindowRow(tonvista::NoteNameRow, form->LowNote(), barLength)));
+    QCOMPARE(row->text(),
+             QString::fromStdString(tonvista::WindowRow(tonvista::NoteNameRow, form->LowNote(), barLength)));
 }
 
 // As a person sees the window: the black keys that the chords sound carry their names in white, C#
@@ -538,8 +535,7 @@ void TestRowMarks::windowDrawsASpelledBlackKey()
     const QImage window = Grab(*form);
     RowLabel* row = fixture::Row(*form, 0);
     const auto area = [&](int k) { return CellArea(*row, k).translated(row->pos()); };
-    for (int k : {1, 8, 10})
-        QVERIFY2(Count(window, area(k), Qt::white) > 0, QByteArray::number(k));
+    for (int k : {1, 8, 10}) QVERIFY2(Count(window, area(k), Qt::white) > 0, QByteArray::number(k));
     QCOMPARE(Count(window, area(3), Qt::white), 0);
     QVERIFY(Ink(window, area(3), NameRowBack).isEmpty());
 }

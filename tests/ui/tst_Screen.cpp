@@ -69,7 +69,9 @@ private slots:
     {
         QTest::addColumn<int>("barLength");
         for (int length : {1, 12, 13, 20, 21, 24, 25, 26, 29})
+            // clang-format off
             QTest::addRow("%d cells", length) << length;
+        // clang-format on
     }
 
     // The window takes the band's width where the screen holds it, the screen's width where it does
@@ -99,7 +101,8 @@ private slots:
             QCOMPARE(Row(r)->text().size(), 3 * barLength);
             QVERIFY(Row(r)->width() >= QFontMetricsF(font).horizontalAdvance(Row(r)->text()));
             const int end = Row(r)->geometry().right();
-            QVERIFY2(end < form->width(), qPrintable(QStringLiteral("row %1 ends at %2 of %3").arg(r).arg(end).arg(form->width())));
+            QVERIFY2(end < form->width(),
+                     qPrintable(QStringLiteral("row %1 ends at %2 of %3").arg(r).arg(end).arg(form->width())));
         }
         const int room = Available().width() - (form->frameGeometry().width() - form->width()) - 135 - 8;
         QFont design = font;  // the rows' font differs from the design's in its size alone

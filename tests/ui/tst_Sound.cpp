@@ -16,8 +16,8 @@
 #include <QtTest>
 
 #include "sound/Pitches.h"
-#include "tests/ui/WindowFixture.h"
 #include "sound/Sound.h"
+#include "tests/ui/WindowFixture.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -28,8 +28,7 @@ const tonvista::Phrase CMajor = tonvista::ChordPhrase({48, {60, 64, 67}});
 QString Written(const tonvista::Phrase& phrase)
 {
     QStringList notes;
-    for (const tonvista::Note& note : phrase)
-        notes << QStringLiteral("%1@%2").arg(note.key).arg(note.startMs);
+    for (const tonvista::Note& note : phrase) notes << QStringLiteral("%1@%2").arg(note.key).arg(note.startMs);
     return notes.join(u' ');
 }
 
@@ -37,8 +36,7 @@ QString Written(const tonvista::Phrase& phrase)
 bool IsMapped(const QString& file)
 {
     const QString path = QFileInfo(file).canonicalFilePath();
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(path);
 }
@@ -72,22 +70,20 @@ void TestSound::init()
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir_->filePath(QStringLiteral("no-server")).toUtf8());
 }
 
-void TestSound::cleanup()
-{
-    dir_.reset();
-}
+void TestSound::cleanup() { dir_.reset(); }
 
 void TestSound::plays_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("where");   // the field that takes the key, or the row label clicked
+    QTest::addColumn<QString>("where");  // the field that takes the key, or the row label clicked
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
-    QTest::addColumn<int>("lowNote");      // the low-note slider's position
+    QTest::addColumn<int>("lowNote");  // the low-note slider's position
     QTest::addColumn<int>("barLength");
     QTest::addColumn<QString>("phrase");
 
+    // clang-format off
     QTest::newRow("F5: Dm7 over D3") << "Dm7" << "C" << "ECh1" << int(Qt::Key_F5) << false << 0 << 12
                                      << "50@0 60@0 62@0 65@0 69@0";
     QTest::newRow("F5 in the second field") << "Dm7" << "G7" << "ECh2" << int(Qt::Key_F5) << false << 0 << 12
@@ -109,6 +105,7 @@ void TestSound::plays_data()
                                                << "55@0 62@0 65@0 67@0 71@0";
     QTest::newRow("a click on the note names") << "Dm7" << "G7" << "LCh0" << 0 << false << 0 << 12 << "";
     QTest::newRow("F5 with no chord") << "" << "G7" << "ECh1" << int(Qt::Key_F5) << false << 0 << 12 << "";
+    // clang-format on
 }
 
 void TestSound::plays()
@@ -186,11 +183,12 @@ void TestSound::failure_data()
 {
     QTest::addColumn<QString>("synthesizer");  // the synthesizer's library, in the test's folder unless
                                                // absolute; empty: the built one
-    QTest::addColumn<QString>("sampleSet");  // empty: the default one
+    QTest::addColumn<QString>("sampleSet");    // empty: the default one
     // A server that takes the connection and never answers: "pulse", "pipewire" or none.
     QTest::addColumn<QString>("silentServer");
     QTest::addColumn<QString>("caption");
 
+    // clang-format off
     QTest::newRow("no server") << QString() << QString() << QString() << "Tonvista - Can't play: no sound server";
     QTest::newRow("no synthesizer") << "missing/libtonvista_synth.so" << QString() << QString()
                                     << "Tonvista - Can't play: the synthesizer cannot be loaded";
@@ -202,6 +200,7 @@ void TestSound::failure_data()
                                                << "Tonvista - Can't play: the sound server does not answer";
     QTest::newRow("PipeWire that never answers") << QString() << QString() << "pipewire"
                                                  << "Tonvista - Can't play: the sound server does not answer";
+    // clang-format on
 }
 
 void TestSound::failure()
@@ -223,8 +222,7 @@ void TestSound::failure()
     Sound::Options options;
     if (!synthesizer.isEmpty())
         options.synthesizer = QDir::isAbsolutePath(synthesizer) ? synthesizer : dir_->filePath(synthesizer);
-    if (!sampleSet.isEmpty())
-        options.sampleSet = dir_->filePath(sampleSet);
+    if (!sampleSet.isEmpty()) options.sampleSet = dir_->filePath(sampleSet);
     options.openDeadlineMs = 500;
     auto sound = std::make_unique<Sound>(options);
     QSignalSpy status(sound.get(), &Sound::status);
@@ -250,8 +248,7 @@ void TestSound::failure()
     sound.reset();
 
     // A library that turned out to be no synthesizer is not kept loaded.
-    if (!options.synthesizer.isEmpty())
-        QVERIFY2(!IsMapped(options.synthesizer), qPrintable(options.synthesizer));
+    if (!options.synthesizer.isEmpty()) QVERIFY2(!IsMapped(options.synthesizer), qPrintable(options.synthesizer));
 }
 
 void TestSound::retriesOnlyAfterItsPause()

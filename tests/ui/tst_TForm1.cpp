@@ -54,6 +54,7 @@ const QString Dm7Row = QStringLiteral("m7|  |p1|  |  |m3|  |  |  |p5|  |  |");
 const QString Forty = QStringLiteral("Cm7(b9,#11,b13,b9,#11,b13,b9,#11)omit5/E");
 
 // The thirteen hints as the caption shows them, in order.
+// clang-format off
 const QStringList Hints = {
     QStringLiteral("Tonvista - [ヒント]方向キー↑↓でルートを半音間隔で調整できます"),
     QStringLiteral("Tonvista - [ヒント]スケールを入力するにはルートに続けて\"sc\"と入力 例)Dsc"),
@@ -69,6 +70,7 @@ const QStringList Hints = {
     QStringLiteral("Tonvista - [ヒント]Scale.txtにオリジナルのスケールを追加して使うことができます"),
     QStringLiteral("Tonvista - [ヒント]アッパーストラクチャートライアドにも対応 例)Abm/G7"),
 };
+// clang-format on
 
 }  // namespace
 
@@ -160,15 +162,9 @@ void TestTForm1::initTestCase()
     fixture::UseTheSampleCatalogue();
 }
 
-void TestTForm1::init()
-{
-    QVERIFY(OpenWindow());
-}
+void TestTForm1::init() { QVERIFY(OpenWindow()); }
 
-void TestTForm1::cleanup()
-{
-    CloseWindow();
-}
+void TestTForm1::cleanup() { CloseWindow(); }
 
 void TestTForm1::startUpBeforeShow()
 {
@@ -211,6 +207,7 @@ void TestTForm1::controls_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("accessibleName");  // empty: the control's text
 
+    // clang-format off
     QTest::newRow("ECh1") << "ECh1" << "QLineEdit" << "First chord";
     QTest::newRow("ECh2") << "ECh2" << "QLineEdit" << "Second chord";
     QTest::newRow("TrBar_BarLength") << "TrBar_BarLength" << "QSlider" << "Length of bar";
@@ -222,6 +219,7 @@ void TestTForm1::controls_data()
     QTest::newRow("Label1") << "Label1" << "QLabel" << "";
     QTest::newRow("Label3") << "Label3" << "QLabel" << "";
     QTest::newRow("Label4") << "Label4" << "QLabel" << "";
+    // clang-format on
 }
 
 void TestTForm1::controls()
@@ -235,8 +233,7 @@ void TestTForm1::controls()
     QVERIFY(control->inherits(kind.toLatin1()));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible != nullptr);
-    if (accessibleName.isEmpty())
-        accessibleName = qobject_cast<QLabel*>(control)->text();
+    if (accessibleName.isEmpty()) accessibleName = qobject_cast<QLabel*>(control)->text();
     QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
 }
 
@@ -252,11 +249,9 @@ void TestTForm1::rowsLineUpCellForCell()
     const int cell = metrics.horizontalAdvance(QStringLiteral("  |"));
     QVERIFY(cell > 0);
     for (const QString& row : {QStringLiteral("p1|m2|M2|m3|M3|p4|tt|p5|m6|M6|m7|M7|"), NoteNameRow, ModeGuideRow})
-        for (int k = 0; k < 12; ++k)
-            QCOMPARE(metrics.horizontalAdvance(row.mid(3 * k, 3)), cell);
+        for (int k = 0; k < 12; ++k) QCOMPARE(metrics.horizontalAdvance(row.mid(3 * k, 3)), cell);
 
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(Row(i)->x(), 135);
+    for (int i = 0; i < 3; ++i) QCOMPARE(Row(i)->x(), 135);
     QCOMPARE(Row(1)->geometry().bottom() + 1, Row(2)->y());  // rows 1 and 2 touch
     QCOMPARE(Row(0)->y(), 61);
 }
@@ -277,6 +272,7 @@ void TestTForm1::keystrokes_data()
         return events;
     };
 
+    // clang-format off
     QTest::newRow("root upper-cased, prompt, hints")
         << 1 << "" << typed("dm7") << "Dm7" << Dm7Row << Prompt1 << true;
     QTest::newRow("second field's prompt")
@@ -290,7 +286,9 @@ void TestTForm1::keystrokes_data()
     QTest::newRow("scale name's first letter")
         << 1 << "" << typed("dscdorian") << "DscDorian" << "m7|  |p1|  |M2|m3|  |p4|  |p5|  |M6|"
         << DorianFound << false;
+    // clang-format on
     // The sample catalogue has no Ionian: the key that is not found shows line 1 as its row.
+    // clang-format off
     QTest::newRow("on inside a scale's name stays")
         << 1 << "" << typed("dscionian") << "DscIonian" << "  |  |scDorian|  |  |  |  |  |  |  |"
         << UndefinedScale << false;
@@ -315,32 +313,41 @@ void TestTForm1::keystrokes_data()
         << 1 << "" << typed("h7") << "H7" << BlankRow << FirstCharacterError << true;
     QTest::newRow("sharp first")
         << 1 << "" << typed("#") << "#" << BlankRow << FirstCharacterError << true;
+    // clang-format on
 
     QTestEventList back = typed("dm7");
     back.addKeyClick(Qt::Key_Left);
     back.addKeyClick(Qt::Key_Left);
     back.addKeyClicks("B");
+    // clang-format off
     QTest::newRow("caret moved back to the accidental")
         << 1 << "" << back << "Dbm7" << "  |p1|  |  |m3|  |  |  |p5|  |  |m7|" << Prompt1 << true;
+    // clang-format on
 
     QTestEventList home;
     home.addKeyClick(Qt::Key_Home);
     home.addKeyClicks("\b");
+    // clang-format off
     QTest::newRow("Backspace at the start prompts")
         << 1 << "Dm7" << home << "Dm7" << Dm7Row << Prompt1 << true;
+    // clang-format on
 
     QTestEventList selected;
     selected.addKeyClick(Qt::Key_Home);
     selected.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
     selected.addKeyClicks("e");
+    // clang-format off
     QTest::newRow("a selection's start is the caret")
         << 1 << "Dm7" << selected << "E" << "  |  |  |  |p1|  |  |  |M3|  |  |p5|" << Prompt1 << true;
+    // clang-format on
 
     QTestEventList transposed;
     transposed.addKeyClick(Qt::Key_Up);
     transposed.addKeyClicks("9");
+    // clang-format off
     QTest::newRow("caret at the end after a transposition")
         << 1 << "Dm7" << transposed << "D#m79" << "  |m7|  |p1|  |M2|m3|  |  |  |p5|  |" << Marker << false;
+    // clang-format on
 }
 
 void TestTForm1::keystrokes()
@@ -375,6 +382,7 @@ void TestTForm1::fieldTexts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("hints");  // the rotation was running before
 
+    // clang-format off
     QTest::newRow("leading space") << 1 << " C" << BlankRow << FirstCharacterError << true;
     QTest::newRow("H7") << 1 << "H7" << BlankRow << FirstCharacterError << true;
     QTest::newRow("h7") << 1 << "h7" << BlankRow << FirstCharacterError << true;
@@ -384,6 +392,7 @@ void TestTForm1::fieldTexts_data()
     QTest::newRow("slash bass") << 2 << "Dm7/G" << "p4|  |p5|  |  |m7|  |p1|  |M2|  |  |" << Marker << true;
     QTest::newRow("scale with bass stops the hints")
         << 1 << "EscDorian/Bb" << "  |m3|M3|  |tt|  |m6|M6|  |M7|p1|m2|" << DorianFound << false;
+    // clang-format on
 }
 
 void TestTForm1::fieldTexts()
@@ -461,10 +470,7 @@ void TestTForm1::rowsChangedComesWithTheStateRenewed()
 
 namespace {
 
-bool Lit(QRgb pixel)
-{
-    return qGreen(pixel) > 100;
-}
+bool Lit(QRgb pixel) { return qGreen(pixel) > 100; }
 
 // The pixel columns of a logged line that are lit from its top to its bottom: the bars between its
 // cells, which stand taller than any letter.
@@ -473,10 +479,8 @@ QList<int> BarColumns(const QImage& image, const QRect& line)
     QList<int> columns;
     for (int x = 0; x < image.width(); ++x) {
         int lit = 0;
-        for (int y = line.top(); y <= line.bottom(); ++y)
-            lit += Lit(image.pixel(x, y)) ? 1 : 0;
-        if (lit >= line.height() - 2)
-            columns << x;
+        for (int y = line.top(); y <= line.bottom(); ++y) lit += Lit(image.pixel(x, y)) ? 1 : 0;
+        if (lit >= line.height() - 2) columns << x;
     }
     return columns;
 }
@@ -545,9 +549,11 @@ void TestTForm1::sliderCaptions_data()
     QTest::addColumn<QString>("lengthCaption");
     QTest::addColumn<QString>("lowNoteCaption");
 
+    // clang-format off
     QTest::newRow("at rest") << 12 << 0 << "バーの長さ: 12 マス" << "最低音: C4 から";
     QTest::newRow("one step right") << 1 << 1 << "バーの長さ: 1 マス" << "最低音: B3 から";
     QTest::newRow("all the way right") << 29 << 12 << "バーの長さ: 29 マス" << "最低音: C3 から";
+    // clang-format on
 }
 
 // Each slider's caption says its value, stands clear of every slider, row and the log, and is
@@ -571,8 +577,7 @@ void TestTForm1::sliderCaptions()
     QCOMPARE(lengthLabel->text(), lengthCaption);
     QCOMPARE(lowNoteLabel->text(), lowNoteCaption);
     QVERIFY(lowNoteLabel->isVisible());
-    if (position > 0)
-        QVERIFY(lowNoteLabel->x() > restX);  // it follows the handle to the right
+    if (position > 0) QVERIFY(lowNoteLabel->x() > restX);  // it follows the handle to the right
 
     for (QLabel* label : {lengthLabel, lowNoteLabel}) {
         QVERIFY(label->width() >= label->sizeHint().width());
@@ -599,7 +604,8 @@ void TestTForm1::sliderCaptions()
 
     QAccessibleInterface* lengthAccessible = QAccessible::queryAccessibleInterface(length);
     QCOMPARE(lengthAccessible->text(QAccessible::Name), QStringLiteral("Length of bar"));
-    QCOMPARE(lengthAccessible->text(QAccessible::Description), lengthCaption.mid(QStringLiteral("バーの長さ: ").size()));
+    QCOMPARE(lengthAccessible->text(QAccessible::Description),
+             lengthCaption.mid(QStringLiteral("バーの長さ: ").size()));
     QAccessibleInterface* lowNoteAccessible = QAccessible::queryAccessibleInterface(lowNote);
     QCOMPARE(lowNoteAccessible->text(QAccessible::Name), QStringLiteral("Lowest note"));
     QCOMPARE(lowNoteAccessible->text(QAccessible::Description), lowNoteCaption.mid(QStringLiteral("最低音: ").size()));
@@ -616,6 +622,7 @@ void TestTForm1::transposition_data()
     QTest::addColumn<QString>("row");
 
     const int none = Qt::NoModifier;
+    // clang-format off
     QTest::newRow("Up") << 1 << "Dm7" << int(Qt::Key_Up) << none << "D#m7" << "  |m7|  |p1|  |  |m3|  |  |  |p5|  |";
     QTest::newRow("Down") << 1 << "Dm7" << int(Qt::Key_Down) << none << "C#m7" << "  |p1|  |  |m3|  |  |  |p5|  |  |m7|";
     QTest::newRow("flat root up") << 1 << "Bb7" << int(Qt::Key_Up) << none << "B7" << "  |  |  |M3|  |  |p5|  |  |m7|  |p1|";
@@ -627,8 +634,10 @@ void TestTForm1::transposition_data()
     QTest::newRow("empty field") << 1 << "" << int(Qt::Key_Up) << none << "C#" << "  |p1|  |  |  |M3|  |  |p5|  |  |  |";
     QTest::newRow("second field Down") << 2 << "C7sus4" << int(Qt::Key_Down) << none << "B7sus4"
                                        << "  |  |  |  |p4|  |p5|  |  |m7|  |p1|";
+    // clang-format on
     // Shift moves the whole entry, spelled in the new root's key.
     const int shift = Qt::ShiftModifier;
+    // clang-format off
     QTest::newRow("second field Shift+Up") << 2 << "C7sus4" << int(Qt::Key_Up) << shift << "Db7sus4"
                                            << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
     QTest::newRow("Shift+Up slash chord") << 1 << "D/F#" << int(Qt::Key_Up) << shift << "Eb/G"
@@ -639,6 +648,7 @@ void TestTForm1::transposition_data()
                                                 << "  |  |p5|m6|  |m7|  |p1|m2|  |  |M3|";
     QTest::newRow("Up leaves the bass") << 1 << "D/F#" << int(Qt::Key_Up) << none << "D#/F#"
                                         << "  |  |  |M6|  |  |p1|m2|  |  |M3|  |";
+    // clang-format on
 }
 
 void TestTForm1::transposition()
@@ -669,10 +679,12 @@ void TestTForm1::sliderKeysInAField_data()
 
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
+    // clang-format off
     QTest::newRow("PageDown starts lower") << 1 << int(Qt::Key_PageDown) << none << 12 << 4 << 646;
     QTest::newRow("PageUp starts higher") << 2 << int(Qt::Key_PageUp) << none << 12 << 2 << 646;
     QTest::newRow("Ctrl+PageUp one cell more") << 1 << int(Qt::Key_PageUp) << ctrl << 13 << 3 << 574;
     QTest::newRow("Ctrl+PageDown one cell fewer") << 2 << int(Qt::Key_PageDown) << ctrl << 11 << 3 << 515;
+    // clang-format on
 }
 
 // The sliders move from a field that keeps its text, caret and focus; the rows follow.
@@ -706,10 +718,12 @@ void TestTForm1::helpWindowShowsEveryKey_data()
 {
     QTest::addColumn<QString>("focus");
 
+    // clang-format off
     QTest::newRow("first field") << "ECh1";
     QTest::newRow("second field") << "ECh2";
     QTest::newRow("history log") << "MemoForBar";
     QTest::newRow("slider") << "TrBar_LowNote";
+    // clang-format on
 }
 
 // F1 opens the help wherever the focus is; it names every key of the window, and Esc closes it.
@@ -725,10 +739,28 @@ void TestTForm1::helpWindowShowsEveryKey()
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("Tonvista - キー一覧"));
     const QString text = help->findChild<QLabel*>(QStringLiteral("HelpText"))->text();
-    for (const char* key : {"A～G", "↑ / ↓", "Shift+↑ / Shift+↓", "Delete", "Ctrl+Z", "Enter", "Tab", "F1", "F2",
-                            "F3", "F4 / Shift+F4", "F5 / Shift+F5", "F6", "F7", "PageUp / PageDown",
-                            "Ctrl+PageUp / Ctrl+PageDown", "← / →", "Home / End", "Space / Enter", "鍵のクリック",
-                            "Ctrl+Q", "Esc"})
+    for (const char* key : {"A～G",
+                            "↑ / ↓",
+                            "Shift+↑ / Shift+↓",
+                            "Delete",
+                            "Ctrl+Z",
+                            "Enter",
+                            "Tab",
+                            "F1",
+                            "F2",
+                            "F3",
+                            "F4 / Shift+F4",
+                            "F5 / Shift+F5",
+                            "F6",
+                            "F7",
+                            "PageUp / PageDown",
+                            "Ctrl+PageUp / Ctrl+PageDown",
+                            "← / →",
+                            "Home / End",
+                            "Space / Enter",
+                            "鍵のクリック",
+                            "Ctrl+Q",
+                            "Esc"})
         QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(key).toHtmlEscaped())), key);
 
     // Esc twice: on the keyboard strip, and for the help itself.
@@ -762,10 +794,12 @@ void TestTForm1::deleteKey_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("modifiers");
 
+    // clang-format off
     QTest::newRow("first field") << 1 << "Dm7" << int(Qt::NoModifier);
     QTest::newRow("Shift+Delete") << 1 << "Dm7" << int(Qt::ShiftModifier);
     QTest::newRow("second field") << 2 << "C7sus4" << int(Qt::NoModifier);
     QTest::newRow("Ctrl+Delete") << 2 << "C7sus4" << int(Qt::ControlModifier);
+    // clang-format on
 }
 
 void TestTForm1::deleteKey()
@@ -802,8 +836,10 @@ void TestTForm1::undoAfterDeleteBringsTheTextBack_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("row");
 
+    // clang-format off
     QTest::newRow("set by the program") << 1 << "Dm7" << Dm7Row;
     QTest::newRow("second field") << 2 << "C7sus4" << StartChordRow;
+    // clang-format on
 }
 
 // Delete, then Ctrl+Z: the text and its row are back, and a second Ctrl+Z has nothing left to undo
@@ -840,10 +876,12 @@ void TestTForm1::enterWritesLog_data()
     QTest::addColumn<int>("barLength");
     QTest::addColumn<QString>("row");
 
+    // clang-format off
     QTest::newRow("Return") << 1 << "Dm7" << int(Qt::Key_Return) << 12 << Dm7Row;
     QTest::newRow("keypad Enter") << 1 << "Dm7" << int(Qt::Key_Enter) << 12 << Dm7Row;
     QTest::newRow("second field") << 2 << "C7sus4" << int(Qt::Key_Return) << 12 << StartChordRow;
     QTest::newRow("row as displayed") << 1 << "Dm7" << int(Qt::Key_Return) << 5 << "m7|  |p1|  |  |";
+    // clang-format on
 }
 
 void TestTForm1::enterWritesLog()
@@ -904,12 +942,14 @@ void TestTForm1::focusPrompts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("hints");  // the rotation was running before the move
 
+    // clang-format off
     QTest::newRow("second field") << "ECh1" << "ECh2" << RootPrompt << false;
     QTest::newRow("first field") << "ECh2" << "ECh1" << RootPrompt << false;
     QTest::newRow("bar-length slider") << "ECh1" << "TrBar_BarLength" << BarLengthPrompt << false;
     QTest::newRow("low-note slider") << "ECh2" << "TrBar_LowNote" << LowNotePrompt << false;
     QTest::newRow("history log") << "ECh1" << "MemoForBar" << Marker << false;
     QTest::newRow("slider to slider") << "TrBar_BarLength" << "TrBar_LowNote" << LowNotePrompt << true;
+    // clang-format on
 }
 
 void TestTForm1::focusPrompts()
@@ -991,8 +1031,7 @@ void TestTForm1::hintRotation()
 void TestTForm1::stoppedRotationResumes()
 {
     form->StartHints();
-    for (int tick = 0; tick < 4; ++tick)
-        form->Timer1Timer();
+    for (int tick = 0; tick < 4; ++tick) form->Timer1Timer();
     QCOMPARE(Caption(), Hints[2]);
 
     Focus(Field(2));
@@ -1032,6 +1071,7 @@ void TestTForm1::cutCaptionShowsInTheWindow_data()
     QTest::addColumn<QString>("caption");  // as the title bar shows it
     QTest::addColumn<bool>("inside");      // also shown in the window
 
+    // clang-format off
     QTest::newRow("short, narrowest") << 12 << "" << Marker << false;
     QTest::newRow("short, design width") << 0 << "" << DorianFound << false;
     QTest::newRow("long, narrowest") << 12 << "" << NoCatalogue << true;
@@ -1044,7 +1084,9 @@ void TestTForm1::cutCaptionShowsInTheWindow_data()
     QTest::newRow("brackets") << 12 << "" << "Tonvista - [*] [エラー]スケール一覧が読み込まれていません [*]" << true;
     QTest::newRow("path") << 12 << ""
         << "Tonvista - [Error] /home/someone/.local/share/tonvista/Scale.txt, lines 3, 7, 12, 19: the "
-           "lines under these scales' names are not rows of 12 cells" << true;
+           // clang-format on
+           "lines under these scales' names are not rows of 12 cells"
+        << true;
 }
 
 // Where the title bar would cut the caption, the band right of the program's name shows the whole
@@ -1070,8 +1112,7 @@ void TestTForm1::cutCaptionShowsInTheWindow()
     auto* line = form->findChild<QLabel*>(QStringLiteral("LStatus"));
     QVERIFY(line != nullptr);
     QCOMPARE(line->isVisible(), inside);
-    if (!inside)
-        return;
+    if (!inside) return;
     QCOMPARE(line->text(), caption);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("ステータス"));
@@ -1094,8 +1135,7 @@ void TestTForm1::cutCaptionShowsInTheWindow()
     int yellow = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if (const QColor c = picture.pixelColor(x, y); c.red() > 128 && c.green() > 128 && c.blue() < 100)
-                ++yellow;
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 128 && c.green() > 128 && c.blue() < 100) ++yellow;
     QVERIFY(yellow > 20);
 }
 
@@ -1126,10 +1166,12 @@ void TestTForm1::lowNoteSlider_data()
     QTest::addColumn<QString>("noteRow");
     QTest::addColumn<QString>("secondRow");
 
+    // clang-format off
     QTest::newRow("0") << 0 << "" << NoteNameRow << StartChordRow;
     QTest::newRow("1") << 1 << "B" << "BB|CC|  |DD|  |EE|FF|  |GG|  |AA|  |" << "  |p1|  |  |  |  |p4|  |p5|  |  |m7|";
     QTest::newRow("3") << 3 << "A" << "AA|  |BB|CC|  |DD|  |EE|FF|  |GG|  |" << "  |m7|  |p1|  |  |  |  |p4|  |p5|  |";
     QTest::newRow("12") << 12 << "C" << NoteNameRow << StartChordRow;
+    // clang-format on
 }
 
 void TestTForm1::lowNoteSlider()
@@ -1153,10 +1195,12 @@ void TestTForm1::barLengthSlider_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("width");
 
-    const int bands[][2] = {{1, 515},  {12, 515}, {13, 574}, {14, 574}, {15, 750},
+    const int bands[][2] = {{1, 515},  {12, 515}, {13, 574}, {14, 574},  {15, 750},
                             {20, 750}, {21, 899}, {25, 899}, {26, 1015}, {29, 1015}};
     for (const auto& band : bands)
+        // clang-format off
         QTest::addRow("%d", band[0]) << band[0] << band[1];
+    // clang-format on
 }
 
 void TestTForm1::barLengthSlider()
@@ -1170,10 +1214,8 @@ void TestTForm1::barLengthSlider()
     QCOMPARE(form->BarLength(), position);
     QCOMPARE(form->frameGeometry().width(), width);
     QCOMPARE(form->frameGeometry().height(), 451);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(Row(i)->text().size(), 3 * position);
-    if (position == 29)
-        QCOMPARE(Row(0)->text(), NoteNameRow + NoteNameRow + NoteNameRow.left(15));
+    for (int i = 0; i < 3; ++i) QCOMPARE(Row(i)->text().size(), 3 * position);
+    if (position == 29) QCOMPARE(Row(0)->text(), NoteNameRow + NoteNameRow + NoteNameRow.left(15));
     QVERIFY(Row(0)->width() >= Row(0)->fontMetrics().horizontalAdvance(Row(0)->text()));
 }
 
@@ -1328,6 +1370,7 @@ void TestTForm1::pasteKeepsWhatFits_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<bool>("cut");
+    // clang-format off
     QTest::newRow("fits") << "" << "Dm7" << "Dm7" << false;
     QTest::newRow("too long") << "" << Forty + "(9)/G" << Forty << true;
     QTest::newRow("after a text") << "Dm7/" << "G7(b9,#11,b13,b9,#11,b13,b9,#11)omit5" << "Dm7/G7(b9,#11,b13,b9,#11,b13,b9,#11)omit"
@@ -1335,6 +1378,7 @@ void TestTForm1::pasteKeepsWhatFits_data()
     QTest::newRow("several lines") << "" << "Dm7\nG7\nC" << "Dm7" << false;
     QTest::newRow("several lines, Windows") << "" << "Dm7\r\nG7" << "Dm7" << false;
     QTest::newRow("a long first line") << "" << Forty + "xyz\nG7" << Forty << true;
+    // clang-format on
 }
 
 void TestTForm1::pasteKeepsWhatFits()
@@ -1345,16 +1389,14 @@ void TestTForm1::pasteKeepsWhatFits()
     QFETCH(bool, cut);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(pasted);
-    if (clipboard->text() != pasted)
-        QSKIP("no clipboard on this platform");
+    if (clipboard->text() != pasted) QSKIP("no clipboard on this platform");
 
     Field(1)->setText(before);
     ResetCaption();
     QTest::keyClick(Field(1), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Field(1)->text(), kept);
     QCOMPARE(Caption() == QStringLiteral("Tonvista - 先頭の40文字だけを残しました"), cut);
-    if (kept == QStringLiteral("Dm7"))
-        QCOMPARE(Row(1)->text(), Dm7Row);
+    if (kept == QStringLiteral("Dm7")) QCOMPARE(Row(1)->text(), Dm7Row);
 }
 
 void TestTForm1::inputMethodCommitPassesKeyRules()
@@ -1380,8 +1422,10 @@ void TestTForm1::missingCatalogue_data()
 {
     QTest::addColumn<bool>("folder");  // a folder named Scale.txt in place of the file
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("missing") << false << "ファイル Scale.txt は開けません.";
     QTest::newRow("a folder") << true << "ファイル Scale.txt は開けません. フォルダーで、ファイルではありません。";
+    // clang-format on
 }
 
 void TestTForm1::missingCatalogue()
@@ -1391,8 +1435,7 @@ void TestTForm1::missingCatalogue()
 
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    if (folder)
-        QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("Scale.txt")));
+    if (folder) QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("Scale.txt")));
     fixture::BoxCloser closer;
     closer.Arm();
     const auto window = fixture::WindowStartedIn(empty.path());

@@ -44,10 +44,7 @@ private:
     }
 };
 
-void TestTheory::initTestCase()
-{
-    fixture::UseTheSampleCatalogue();
-}
+void TestTheory::initTestCase() { fixture::UseTheSampleCatalogue(); }
 
 void TestTheory::init()
 {
@@ -55,24 +52,25 @@ void TestTheory::init()
     QVERIFY(OpenWindow());
 }
 
-void TestTheory::cleanup()
-{
-    CloseWindow();
-}
+void TestTheory::cleanup() { CloseWindow(); }
 
 void TestTheory::otherNamesGoIntoTheLog_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("line");
 
+    // clang-format off
     QTest::newRow("sixth") << "C6" << "C6 = Am7/C";
     QTest::newRow("upper structure") << "Abm/G7" << "Abm/G7 = G7(b9,b13)";
     QTest::newRow("spelled as typed") << "Gb6" << "Gb6 = Ebm7/Gb";
     QTest::newRow("note list") << "C,E,G,Bb" << "C,E,G,Bb = C7, Em(b5)/C";
     QTest::newRow("scale") << "DscDorian" << "DscDorian = Dm7(9,11,13)";
+    // clang-format on
     // this catalogue has no major scale: the same notes are Dorian on D
+    // clang-format off
     QTest::newRow("notes of a scale") << "C,D,E,F,G,A,B" << "C,D,E,F,G,A,B = CM7(9,11,13), DscDorian";
     QTest::newRow("nothing known") << "C,C#,D" << "C,C#,D: no other name known";
+    // clang-format on
 }
 
 void TestTheory::otherNamesGoIntoTheLog()
@@ -181,6 +179,7 @@ void TestTheory::noteListsAreTypedNamedAndMoved_data()
     QTest::addColumn<QString>("row");      // LCh1 at the design's bar, from C
     QTest::addColumn<QString>("caption");  // right after the last key
 
+    // clang-format off
     QTest::newRow("capitals after commas") << "c,e,g,bb" << "C,E,G,Bb"
                                            << "p1|  |  |  |M3|  |  |p5|  |  |m7|  |"
                                            << "Tonvista - These notes make C7";
@@ -193,9 +192,12 @@ void TestTheory::noteListsAreTypedNamedAndMoved_data()
     QTest::newRow("no name") << "c,c3,d" << "C,C#,D"
                              << "p1|m2|M2|  |  |  |  |  |  |  |  |  |"
                              << "Tonvista - No chord name known for these notes";
+    // clang-format on
     // Inside parentheses a comma separates tensions, and the letters stay as typed.
+    // clang-format off
     QTest::newRow("tensions") << "c7(b9,b13)" << "C7(b9,b13)"
                               << "p1|m2|  |  |M3|  |  |p5|m6|  |m7|  |" << "";
+    // clang-format on
 }
 
 void TestTheory::noteListsAreTypedNamedAndMoved()
