@@ -288,7 +288,7 @@ private:
             const std::string quoted = ShellQuoted(entry);
             out_ += CommandLine::tr("%1: no name known").arg(QString::fromStdString(quoted)).toUtf8().toStdString();
         } else {
-            out_ += ShellQuoted(entry);
+            AppendShellQuoted(out_, entry);
             out_ += " = ";
             for (std::size_t i = 0; i < names.size(); ++i) {
                 if (i > 0) out_ += ", ";
@@ -306,7 +306,7 @@ private:
         const std::string shown = WindowRow(row, lowNote_, length_);
         out_ += shown.empty() ? WindowRow(BlankRow, lowNote_, length_) : shown;
         out_ += "  ";
-        out_ += ShellQuoted(entry);
+        AppendShellQuoted(out_, entry);
         out_ += '\n';
         if (out_.size() >= BufferSize) Flush();
     }

@@ -79,6 +79,14 @@ std::string ShellQuoted(std::string_view text)
     return "$'" + Escaped(text, true) + '\'';
 }
 
+void AppendShellQuoted(std::string& out, std::string_view text)
+{
+    if (!HasControl(text))
+        out += text;
+    else
+        out.append("$'").append(Escaped(text, true)).append(1, '\'');
+}
+
 QString ShellQuoted(const QString& text)
 {
     if (!HasControl(text)) return text;

@@ -12,6 +12,8 @@
 // ShellQuoted("Dm7\nG7") == "$'Dm7\\nG7'", as bash's printf %q writes it; ShellQuoted("C on E") ==
 // "C on E": a text without control characters (C0, DEL or C1) is shown as it is.
 std::string ShellQuoted(std::string_view text);
+// ShellQuoted(text) appended to out, without a copy of its own for the text that needs none.
+void AppendShellQuoted(std::string& out, std::string_view text);
 QString ShellQuoted(const QString& text);
 
 // OnOneLine("Unknown option 'a\nb'.", {"--a\nb"}) == "Unknown option '$'a\\nb''.": each argument (or
