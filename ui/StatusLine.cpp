@@ -33,9 +33,14 @@ StatusLine::StatusLine(QWidget* window, const QWidget* after, int bottom)
 
 bool StatusLine::CaptionCut(const QWidget& window, const QString& caption)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);  // as most title bars write it, and wider than the regular face
-    return QFontMetricsF(font).horizontalAdvance(caption) > window.frameGeometry().width() - TitleBarControls;
+    // Measured at every change of the caption: the title font is looked up once. Never destroyed, as
+    // the fonts it holds may outlive the application only so.
+    static const QFontMetricsF* const title = [] {
+        QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        font.setBold(true);  // as most title bars write it, and wider than the regular face
+        return new QFontMetricsF(font);
+    }();
+    return title->horizontalAdvance(caption) > window.frameGeometry().width() - TitleBarControls;
 }
 
 // The window's title with its "[*][*]" written as the single "[*]" it stands for.
