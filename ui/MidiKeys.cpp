@@ -17,10 +17,12 @@ MidiKeys::MidiKeys(QWidget* window, KeyboardStrip* strip, QLabel* label, MidiInp
     ShowOutputs();
 }
 
-// The library is loaded after the window's first frame, so that it costs the start nothing.
+// The library is loaded after the window's first frame, so that it costs the start nothing: once the
+// window has painted, not when it is shown, which comes before its first paint and would have the
+// library load while the first frame is drawn.
 bool MidiKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, input_, &MidiInput::Start);
     }
