@@ -12,9 +12,6 @@
 namespace tonvista {
 namespace {
 
-// C#, D#, F#, G# and A#: the keys whose cells the note-name row leaves blank.
-constexpr bool IsBlackKey(int pc) { return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10; }
-
 // A note as it was typed, with its letter in capitals: "bb" is "Bb", "f3" is "F#"; "" for a text
 // that begins with no note letter.
 std::string AsTyped(std::string_view note)

@@ -17,6 +17,14 @@ constexpr PitchClass Wrap(int semitones)
     return rest < 0 ? rest + CellCount : rest;
 }
 
+// IsBlackKey(1) == IsBlackKey(13) == true: C#, D#, F#, G# and A#, the keys that the note-name row
+// leaves blank and a keyboard draws black, in any octave.
+constexpr bool IsBlackKey(int semitones)
+{
+    const PitchClass pc = Wrap(semitones);
+    return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+}
+
 class PitchClassSet {
 public:
     // PitchClassSet{0, 4, 7} holds C, E and G; PitchClassSet() holds nothing. Members are 0..11.

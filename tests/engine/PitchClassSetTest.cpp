@@ -1,4 +1,5 @@
 #include "engine/PitchClassSet.h"
+#include "engine/Spelling.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,14 @@ TEST(PitchClassSet, OfRowHoldsTheCellsThatSound)
     for (const RowCase& c : kCases) {
         SCOPED_TRACE(c.row);
         EXPECT_EQ(PitchClassSet::OfRow(c.row), c.cells);
+    }
+}
+
+TEST(IsBlackKey, NamesTheFiveSharpsInEveryOctave)
+{
+    for (int key = -24; key < 36; ++key) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(IsBlackKey(key), detail::kNames[Wrap(key)].sharp.size() == 2);
     }
 }
 
