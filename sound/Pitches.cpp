@@ -13,6 +13,11 @@ bool IsMidiNote(int note) { return note >= 0 && note <= HighestNote; }
 
 }  // namespace
 
+int LowNoteSteps(std::string_view lowNote)
+{
+    return lowNote.empty() || lowNote == "0" ? 0 : CellCount - NoteIndex(lowNote);
+}
+
 RowNotes SoundingNotes(std::string_view row, int lowNoteSteps, int barLength)
 {
     RowNotes notes;

@@ -11,6 +11,11 @@ namespace tonvista {
 // (1: at B, 2: at A#, ... 12: at C again) sounds its first cell that much lower, down to C3.
 inline constexpr int FirstCellAtRest = 60;
 
+// LowNoteSteps("B") == 1, LowNoteSteps("C") == 12, LowNoteSteps("0") == LowNoteSteps("") == 0: the
+// steps of the low-note slider that the low note stands for, each a semitone lower, for the low note
+// as the window holds it ("" and the start's "0" are the bar at rest, "C" a whole octave below it).
+int LowNoteSteps(std::string_view lowNote);
+
 struct RowNotes {
     int bass = -1;           // the row's p1 an octave below the bar's first cell; -1 when it has none
     std::vector<int> cells;  // every sounding cell of the displayed stretch, upward

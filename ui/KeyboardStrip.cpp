@@ -35,24 +35,6 @@ const QColor BlackKey(24, 24, 24);
 const QColor KeyEdge(110, 110, 110);
 const QColor PickedEdge(255, 255, 0);
 
-bool IsBlack(int note)
-{
-    switch (Wrap(note)) {
-        case 1:
-        case 3:
-        case 6:
-        case 8:
-        case 10: return true;
-        default: return false;
-    }
-}
-
-// The semitones below its rest that the bar starts at: "" and "0" are at rest, "B" one below.
-int LowNoteSteps(const std::string& lowNote)
-{
-    return lowNote.empty() || lowNote == "0" ? 0 : CellCount - NoteIndex(lowNote);
-}
-
 QString Names(const std::vector<std::string>& names)
 {
     QStringList list;
@@ -148,7 +130,7 @@ void KeyboardStrip::paintEvent(QPaintEvent*)
     for (int k = 0; k < KeyCount(); ++k) {
         const QRect key = KeyRect(k);
         const int note = KeyNote(k);
-        painter.fillRect(key, IsBlack(note) ? BlackKey : WhiteKey);
+        painter.fillRect(key, IsBlackKey(note) ? BlackKey : WhiteKey);
         switch (lights_[k]) {
             case Light::First: painter.fillRect(key.left(), 0, key.width(), lit, FirstLight); break;
             case Light::Second: painter.fillRect(key.left(), 0, key.width(), lit, SecondLight); break;

@@ -95,13 +95,6 @@ std::size_t Utf8Caret(const QString& text, int caret)
     return std::size_t(QStringView(text).first(caret).toUtf8().size());
 }
 
-// The steps of the low-note slider that the low note stands for, each a semitone lower: "" and the
-// start's "0" are the bar at rest, "B" one step, and "C" twelve, a whole octave below rest.
-int LowNoteSteps(std::string_view lowNote)
-{
-    return lowNote.empty() || lowNote == "0" ? 0 : CellCount - NoteIndex(lowNote);
-}
-
 // Setting a field to the text it holds is no change: nothing runs and the caret stays.
 void SetText(QLineEdit* field, const QString& text)
 {

@@ -81,5 +81,20 @@ TEST(SoundingNotes, NothingOutsideTheMidiRange)
     EXPECT_EQ(high.cells.back(), 120);
 }
 
+// The low note as the window holds it: the start's "0" (or nothing) is the bar at rest, a note name
+// the slider's steps below it, C a whole octave.
+TEST(LowNoteSteps, CountsTheSliderStepsBelowRest)
+{
+    struct Case {
+        std::string_view lowNote;
+        int steps;
+    };
+    for (const Case& c :
+         {Case{"", 0}, Case{"0", 0}, Case{"B", 1}, Case{"A#", 2}, Case{"Bb", 2}, Case{"C#", 11}, Case{"C", 12}}) {
+        SCOPED_TRACE(c.lowNote);
+        EXPECT_EQ(LowNoteSteps(c.lowNote), c.steps);
+    }
+}
+
 }  // namespace
 }  // namespace tonvista
