@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/EntryField.h"
+#include "ui/FieldColours.h"
 #include "ui/KeyboardStrip.h"
 #include "ui/RowLabel.h"
 #include "ui/TrackBar.h"
@@ -133,8 +134,8 @@ void TForm1::CreateControls()
     Label3 = StaticText(this, "Label3", 10, 8, 29, 12, QStringLiteral("Name"));
     Label1 = StaticText(this, "Label1", 132, 9, 46, 12, QStringLiteral("Tonvista"));
 
-    fields_[0] = Field(this, "ECh1", 21, QColor(0, 128, 0), QString(), QStringLiteral("First chord"));
-    fields_[1] = Field(this, "ECh2", 43, QColor(128, 0, 128), QStringLiteral("C7sus4"), QStringLiteral("Second chord"));
+    fields_[0] = Field(this, "ECh1", 21, FirstFieldColour, QString(), QStringLiteral("First chord"));
+    fields_[1] = Field(this, "ECh2", 43, SecondFieldColour, QStringLiteral("C7sus4"), QStringLiteral("Second chord"));
 
     rowLabels_[1] = DisplayRow(this, "LCh1", 24, QColor(16, 15, 21), QColor(192, 220, 192),
                                QStringLiteral("  |  |  |  |  |  |  |  |  |  |  |  |"));

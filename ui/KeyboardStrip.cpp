@@ -19,16 +19,15 @@
 #include "sound/Pitches.h"
 #include "sound/Sound.h"
 #include "text/EngineText.h"
+#include "ui/FieldColours.h"
 #include "ui/Unit1.h"
 
 using namespace tonvista;
 
 namespace {
 
-// The fields' own green and purple, as on the note-name row; held keys in amber, apart from both
-// for every kind of colour vision.
-const QColor FirstLight(0, 128, 0);
-const QColor SecondLight(128, 0, 128);
+// Keys light in the fields' own green and purple (ui/FieldColours.h), as on the note-name row; held
+// keys in amber, apart from both for every kind of colour vision.
 const QColor HeldLight(255, 176, 0);
 const QColor WhiteKey(236, 236, 236);
 const QColor BlackKey(24, 24, 24);
@@ -132,11 +131,11 @@ void KeyboardStrip::paintEvent(QPaintEvent*)
         const int note = KeyNote(k);
         painter.fillRect(key, IsBlackKey(note) ? BlackKey : WhiteKey);
         switch (lights_[k]) {
-            case Light::First: painter.fillRect(key.left(), 0, key.width(), lit, FirstLight); break;
-            case Light::Second: painter.fillRect(key.left(), 0, key.width(), lit, SecondLight); break;
+            case Light::First: painter.fillRect(key.left(), 0, key.width(), lit, FirstFieldColour); break;
+            case Light::Second: painter.fillRect(key.left(), 0, key.width(), lit, SecondFieldColour); break;
             case Light::Both:
-                painter.fillRect(key.left(), 0, key.width(), lit / 2, FirstLight);
-                painter.fillRect(key.left(), lit / 2, key.width(), lit - lit / 2, SecondLight);
+                painter.fillRect(key.left(), 0, key.width(), lit / 2, FirstFieldColour);
+                painter.fillRect(key.left(), lit / 2, key.width(), lit - lit / 2, SecondFieldColour);
                 break;
             case Light::None: break;
         }

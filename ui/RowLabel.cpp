@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/FieldColours.h"
+
 using tonvista::CellMark;
 using tonvista::CellWidth;
 
@@ -16,8 +18,6 @@ namespace {
 // green and purple, so the bar reads like a keyboard whose keys each field presses.
 const QColor CommonBack(24, 98, 150);
 const QColor ClashBack(196, 64, 24);
-const QColor FirstBack(0, 128, 0);
-const QColor SecondBack(128, 0, 128);
 const QColor MarkedText(255, 255, 255);
 
 bool IsMarked(CellMark mark) { return mark != CellMark::Plain; }
@@ -34,9 +34,10 @@ Look LookOf(CellMark mark)
     switch (mark) {
         case CellMark::Common: return {CommonBack, CommonBack};
         case CellMark::Clash: return {ClashBack, ClashBack};
-        case CellMark::First: return {FirstBack, FirstBack};
-        case CellMark::Second: return {SecondBack, SecondBack};
-        case CellMark::Both: return {FirstBack, SecondBack};  // the first row above the second, as on screen
+        case CellMark::First: return {FirstFieldColour, FirstFieldColour};
+        case CellMark::Second: return {SecondFieldColour, SecondFieldColour};
+        case CellMark::Both:
+            return {FirstFieldColour, SecondFieldColour};  // the first row above the second, as on screen
         case CellMark::Plain: break;
     }
     return {};
