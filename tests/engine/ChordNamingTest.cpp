@@ -12,23 +12,12 @@
 #include "engine/Evaluation.h"
 #include "engine/Row.h"
 #include "engine/Theory.h"
+#include "tests/engine/Catalogues.h"
 
 namespace tonvista {
 namespace {
 
-const ScaleCatalogue& None()
-{
-    static const ScaleCatalogue none;
-    return none;
-}
-
-const ScaleCatalogue& Shipped()
-{
-    static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
-    return catalogue;
-}
-
-std::string RowOf(std::string_view text) { return EvaluateChordText(None(), text).row; }
+using namespace test;
 
 // The row of a set of notes (bit k: k semitones above the bass) over the bass at cell `bass`, every
 // tone named from the bass: what a note list over that bass gives.

@@ -1,4 +1,5 @@
 #include "engine/ScaleCatalogue.h"
+#include "tests/engine/Catalogues.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace tonvista {
 namespace {
+
+using namespace test;
 
 using Tones = std::bitset<CellCount>;
 
@@ -35,12 +38,6 @@ std::string RawShippedFile()
 {
     std::ifstream in(TONVISTA_SHIPPED_CATALOGUE, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const ScaleCatalogue& Shipped()
-{
-    static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
-    return catalogue;
 }
 
 // Every line that is neither blank nor a comment is a name line, and the line under it its pattern.

@@ -10,25 +10,14 @@
 #include <vector>
 
 #include "engine/Evaluation.h"
+#include "tests/engine/Catalogues.h"
 
 namespace tonvista {
 namespace {
 
+using namespace test;
+
 using Tones = std::bitset<CellCount>;
-
-const ScaleCatalogue& None()
-{
-    static const ScaleCatalogue none;
-    return none;
-}
-
-const ScaleCatalogue& Shipped()
-{
-    static const ScaleCatalogue catalogue = LoadScaleCatalogue(TONVISTA_SHIPPED_CATALOGUE);
-    return catalogue;
-}
-
-std::string RowOf(std::string_view text) { return EvaluateChordText(None(), text).row; }
 
 Tones TonesOf(std::string_view row)
 {
