@@ -19,6 +19,7 @@
 #include "sound/Pitches.h"
 #include "sound/Sound.h"
 #include "text/EngineText.h"
+#include "text/ListTexts.h"
 #include "ui/FieldColours.h"
 #include "ui/Unit1.h"
 
@@ -33,13 +34,6 @@ const QColor WhiteKey(236, 236, 236);
 const QColor BlackKey(24, 24, 24);
 const QColor KeyEdge(110, 110, 110);
 const QColor PickedEdge(255, 255, 0);
-
-QString Names(const std::vector<std::string>& names)
-{
-    QStringList list;
-    for (const std::string& name : names) list.append(Q(name));
-    return list.join(KeyboardStrip::tr(", ", "between the notes of a list"));
-}
 
 }  // namespace
 
@@ -268,13 +262,11 @@ void KeyboardStrip::Describe()
     QStringList sentences;
     if (KeyCount() > 0)
         sentences.append(tr("Keys %1 to %2.").arg(Q(KeyName(KeyNote(0))), Q(KeyName(KeyNote(KeyCount() - 1)))));
-    if (!both.empty()) sentences.append(tr("Lit for both chords: %1.").arg(Names(both)));
-    if (!first.empty()) sentences.append(tr("Lit for the first chord: %1.").arg(Names(first)));
-    if (!second.empty()) sentences.append(tr("Lit for the second chord: %1.").arg(Names(second)));
-    if (!held.empty()) sentences.append(tr("Held: %1.").arg(Names(held)));
+    if (!both.empty()) sentences.append(tr("Lit for both chords: %1.").arg(ListTexts::Notes(both)));
+    if (!first.empty()) sentences.append(tr("Lit for the first chord: %1.").arg(ListTexts::Notes(first)));
+    if (!second.empty()) sentences.append(tr("Lit for the second chord: %1.").arg(ListTexts::Notes(second)));
+    if (!held.empty()) sentences.append(tr("Held: %1.").arg(ListTexts::Notes(held)));
     if (hasFocus() && picked_ < KeyCount()) sentences.append(tr("Picked: %1.").arg(Q(KeyName(KeyNote(picked_)))));
-    QString text;
-    for (const QString& sentence : sentences)
-        text = text.isEmpty() ? sentence : tr("%1 %2", "one sentence after another").arg(text, sentence);
+    const QString text = ListTexts::Sentences(sentences);
     if (accessibleDescription() != text) setAccessibleDescription(text);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/KeyNames.h"
 #include "engine/RowMarks.h"
+#include "text/ListTexts.h"
 #include "ui/RowLabel.h"
 
 using namespace tonvista;
@@ -15,22 +16,6 @@ using namespace tonvista;
 namespace {
 
 using Names = std::array<std::string, CellCount>;
-
-QString List(const std::vector<std::string>& notes)
-{
-    QStringList names;
-    for (const std::string& note : notes) names.append(QString::fromStdString(note));
-    return names.join(RowMarker::tr(", ", "between the notes of a list"));
-}
-
-// Sentences one after another: English puts a space between them, Japanese none.
-QString Sentences(const QStringList& sentences)
-{
-    QString text;
-    for (const QString& sentence : sentences)
-        text = text.isEmpty() ? sentence : RowMarker::tr("%1 %2", "one sentence after another").arg(text, sentence);
-    return text;
-}
 
 void SetDescription(RowLabel* label, const QString& description)
 {
@@ -67,12 +52,12 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
     // counted from, as a musician names a chord's tones.
     QStringList keys;
     if (const auto both = MarkedNotes(marks[0], CellMark::Both, names[0], 0); !both.empty())
-        keys.append(tr("In both chords: %1.").arg(List(both)));
+        keys.append(tr("In both chords: %1.").arg(ListTexts::Notes(both)));
     if (const auto only = MarkedNotes(marks[0], CellMark::First, names[0], 0); !only.empty())
-        keys.append(tr("Only in the first chord: %1.").arg(List(only)));
+        keys.append(tr("Only in the first chord: %1.").arg(ListTexts::Notes(only)));
     if (const auto only = MarkedNotes(marks[0], CellMark::Second, names[1], 0); !only.empty())
-        keys.append(tr("Only in the second chord: %1.").arg(List(only)));
-    SetDescription(labels_[0], Sentences(keys));
+        keys.append(tr("Only in the second chord: %1.").arg(ListTexts::Notes(only)));
+    SetDescription(labels_[0], ListTexts::Sentences(keys));
 
     const bool bothSound = Sounds(rows[0]) && Sounds(rows[1]);
     for (int f = 0; f < 2; ++f) {
@@ -85,10 +70,10 @@ void RowMarker::Update(const std::array<std::string_view, 2>& rows, const std::a
                                     : tr("Nothing in common with the first chord."));
             else
                 words.append((f == 0 ? tr("Common with the second chord: %1.") : tr("Common with the first chord: %1."))
-                                 .arg(List(common)));
+                                 .arg(ListTexts::Notes(common)));
             if (const auto clashes = MarkedNotes(marks[f + 1], CellMark::Clash, names[f], from); !clashes.empty())
-                words.append(tr("Clashes: %1.").arg(List(clashes)));
+                words.append(tr("Clashes: %1.").arg(ListTexts::Notes(clashes)));
         }
-        SetDescription(labels_[f + 1], Sentences(words));
+        SetDescription(labels_[f + 1], ListTexts::Sentences(words));
     }
 }

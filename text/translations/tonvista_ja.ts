@@ -361,11 +361,6 @@
 <context>
     <name>KeyboardStrip</name>
     <message>
-        <source>, </source>
-        <comment>between the notes of a list</comment>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>Keyboard</source>
         <translation>鍵盤</translation>
     </message>
@@ -392,6 +387,14 @@
     <message>
         <source>Picked: %1.</source>
         <translation>選択中の鍵:%1。</translation>
+    </message>
+</context>
+<context>
+    <name>ListTexts</name>
+    <message>
+        <source>, </source>
+        <comment>between the notes of a list</comment>
+        <translation>、</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -487,11 +490,6 @@
 <context>
     <name>RowMarker</name>
     <message>
-        <source>, </source>
-        <comment>between the notes of a list</comment>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>In both chords: %1.</source>
         <translation>両方のコードにある音: %1。</translation>
     </message>
@@ -522,11 +520,6 @@
     <message>
         <source>Clashes: %1.</source>
         <translation>ぶつかる音: %1。</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>one sentence after another</comment>
-        <translation>%1%2</translation>
     </message>
 </context>
 <context>
