@@ -367,48 +367,19 @@ std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, Pit
                             const NoteSpellings& given)
 {
     cells &= kAllTones;
+    // The catalogue worked out its scales, with the tones of each, when it was read.
     const std::vector<std::string>& lines = catalogue.Lines();
-    // A scale is a name line holding "sc" and a name, with a pattern line under it.
-    struct Scale {
-        std::size_t line;
-        std::string_view key;
-        Tones tones;
-    };
-    std::vector<Scale> scales;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        const std::string_view pattern = lines[i + 1];
-        if (pattern.empty()) continue;
-        // A line of another length reads as the evaluation fits it: cut after twelve cells, or
-        // completed with empty ones.
-        Tones tones = 0;
-        bool isPattern = true;
-        for (int cell = 0; cell < CellCount && isPattern; ++cell) {
-            const std::size_t at = static_cast<std::size_t>(cell * CellWidth);
-            if (at + 2 < pattern.size() && pattern[at + 2] != '|') isPattern = false;
-            const char a = At(pattern, at), b = At(pattern, at + 1);
-            if ((a != ' ' && a != '\0') || (b != ' ' && b != '\0')) tones |= Bit(cell);
-        }
-        if (!isPattern || std::popcount(tones) != std::popcount(cells)) continue;
-        const std::string_view line = lines[i];
-        std::size_t sc = std::string_view::npos;
-        for (std::size_t k = 0; k + 1 < line.size() && sc == std::string_view::npos; ++k)
-            if (LowerAscii(line[k]) == 's' && LowerAscii(line[k + 1]) == 'c') sc = k;
-        if (sc == std::string_view::npos) continue;
-        std::size_t end = sc + 2;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '/') ++end;
-        if (end - sc == 2) continue;
-        scales.push_back({i, line.substr(sc, end - sc), tones});
-    }
     // Roots from the bass upward; on each, the catalogue's order among its scales. A request is
     // offered only when it finds that very scale and sounds these notes.
     for (int step = 0; step < CellCount; ++step) {
         const int root = Wrap(reference + step);
         if (!(cells & Bit(root))) continue;
-        for (const Scale& scale : scales) {
-            if (Rotated(scale.tones, root) != cells) continue;
-            const bool minor = (scale.tones & Bit(3)) && !(scale.tones & Bit(4));
+        for (const IndexedScale& scale : catalogue.Scales()) {
+            const Tones tones = scale.tones;
+            if (Rotated(tones, root) != cells) continue;
+            const bool minor = (tones & Bit(3)) && !(tones & Bit(4));
             std::string request = RootSpelling(root, minor, given);
-            request += scale.key;
+            request.append(lines[scale.line], scale.at, scale.length);
             const UnwordedEvaluation found = EvaluateChordTextUnworded(catalogue, request);
             if (found.statuses.size() != 1 || found.statuses[0].kind != ScaleStatus::Kind::Named ||
                 found.statuses[0].nameLine != scale.line || Row(found.row).SoundingCells().Bits() != cells)
