@@ -120,6 +120,10 @@ private:
     // "C7sus4" typed over with "GscMixolydian": common tones G, B, D, F, and the scale's C a semitone
     // above the chord's B.
     std::unique_ptr<TForm1> ChordOverItsScale();
+    // The window shown, firstKeys typed into the first field and secondKeys over the second field's
+    // text; none when it does not show or the fields do not read firstText and secondText.
+    static std::unique_ptr<TForm1> WindowTyping(const QString& firstKeys, const QString& firstText,
+                                                const QString& secondKeys, const QString& secondText);
 };
 
 void TestRowMarks::unmarkedCellsLookAsAPlainLabel_data()
@@ -330,7 +334,8 @@ void TestRowMarks::descriptions()
     QCOMPARE(labels[2].accessibleDescription(), secondRow);
 }
 
-std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
+std::unique_ptr<TForm1> TestRowMarks::WindowTyping(const QString& firstKeys, const QString& firstText,
+                                                   const QString& secondKeys, const QString& secondText)
 {
     auto form = std::make_unique<TForm1>();
     form->show();
@@ -338,12 +343,18 @@ std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
     QLineEdit* first = fixture::Field(*form, 1);
     QLineEdit* second = fixture::Field(*form, 2);
     first->setFocus();
-    QTest::keyClicks(first, QStringLiteral("g7"));
+    QTest::keyClicks(first, firstKeys);
     second->setFocus();
     QTest::keyClick(second, Qt::Key_Delete);
-    QTest::keyClicks(second, QStringLiteral("gscmixolydian"));
-    if (first->text() != QStringLiteral("G7") || second->text() != QStringLiteral("GscMixolydian")) return nullptr;
+    QTest::keyClicks(second, secondKeys);
+    if (first->text() != firstText || second->text() != secondText) return nullptr;
     return form;
+}
+
+std::unique_ptr<TForm1> TestRowMarks::ChordOverItsScale()
+{
+    return WindowTyping(QStringLiteral("g7"), QStringLiteral("G7"), QStringLiteral("gscmixolydian"),
+                        QStringLiteral("GscMixolydian"));
 }
 
 void TestRowMarks::windowMarksTheDisplayedCells_data()
@@ -470,18 +481,7 @@ void TestRowMarks::windowMarksNothingAgainstABlankRow()
 
 std::unique_ptr<TForm1> TestRowMarks::TwoSharpAndFlatChords()
 {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    QLineEdit* first = fixture::Field(*form, 1);
-    QLineEdit* second = fixture::Field(*form, 2);
-    first->setFocus();
-    QTest::keyClicks(first, QStringLiteral("bb7"));
-    second->setFocus();
-    QTest::keyClick(second, Qt::Key_Delete);
-    QTest::keyClicks(second, QStringLiteral("f#"));
-    if (first->text() != QStringLiteral("Bb7") || second->text() != QStringLiteral("F#")) return nullptr;
-    return form;
+    return WindowTyping(QStringLiteral("bb7"), QStringLiteral("Bb7"), QStringLiteral("f#"), QStringLiteral("F#"));
 }
 
 void TestRowMarks::windowSpellsTheSoundingBlackKeys_data()
