@@ -4,11 +4,13 @@
 // that opens a fresh window before each test.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -128,6 +130,14 @@ protected:
     QPlainTextEdit* Log() const { return fixture::Log(*form); }
     QTimer* Timer() const { return fixture::Timer(*form); }
     QString Caption() const { return fixture::Caption(*form); }
+
+    // The left edge of cell i of a row label, in the window's coordinates, where the label draws it.
+    int CellEdge(const QLabel* row, int i) const
+    {
+        const QFontMetricsF metrics(row->font());
+        const qreal x = row->contentsRect().left() + metrics.horizontalAdvance(row->text().left(3 * i));
+        return row->mapTo(form.get(), QPoint(int(std::lround(x)), 0)).x();
+    }
 
     // The focus on widget, as a click or Tab puts it there.
     void Focus(QWidget* widget)

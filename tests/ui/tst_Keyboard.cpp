@@ -39,14 +39,6 @@ class TestKeyboard : public fixture::WindowTest {
     // The strip's key that sounds this MIDI note.
     int KeyOf(int note) const { return note - Strip()->KeyNote(0); }
 
-    // The left edge of cell i of a row label, in the window's coordinates, where the label draws it.
-    int CellEdge(const QLabel* row, int i) const
-    {
-        const QFontMetricsF metrics(row->font());
-        const qreal x = row->contentsRect().left() + metrics.horizontalAdvance(row->text().left(3 * i));
-        return row->mapTo(form.get(), QPoint(int(std::lround(x)), 0)).x();
-    }
-
     QImage Picture() const { return Strip()->grab().toImage(); }
 
 private slots:

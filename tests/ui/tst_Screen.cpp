@@ -30,14 +30,6 @@ class TestScreen : public fixture::WindowTest {
     QRect Available() const { return form->screen()->availableGeometry(); }
     KeyboardStrip* Strip() const { return form->findChild<KeyboardStrip*>(QStringLiteral("Keyboard")); }
 
-    // The left edge of cell i of a row label, in the window's coordinates, where the label draws it.
-    int CellEdge(const QLabel* row, int i) const
-    {
-        const QFontMetricsF metrics(row->font());
-        const qreal x = row->contentsRect().left() + metrics.horizontalAdvance(row->text().left(3 * i));
-        return row->mapTo(form.get(), QPoint(int(std::lround(x)), 0)).x();
-    }
-
     void SetBarLength(int barLength)
     {
         QSlider* slider = Slider(QStringLiteral("TrBar_BarLength"));
