@@ -1,4 +1,5 @@
 // The window's design: every control with its name, place, size, colours, font and first content.
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -51,6 +52,24 @@ QFont ProportionalFont(int pixels)
     font.setPixelSize(pixels);
     return font;
 }
+
+// Qt's line edits and plain-text edits lay out their empty text in the application's font while they
+// are being built, before they take the font they are given: the desktop's own face would be loaded
+// for that alone, though nothing shows it, which costs the start about a millisecond. While the
+// design's controls are built, the application's font is the design's; it is given back after.
+class ApplicationFontWhileBuilding {
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& font) : previous_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileBuilding() { QApplication::setFont(previous_); }
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+private:
+    QFont previous_;
+};
 
 void SetColours(QWidget* widget, QPalette::ColorRole backRole, QColor back, QPalette::ColorRole textRole, QColor text)
 {
@@ -130,6 +149,10 @@ void TForm1::CreateControls()
     resize(DesignWidth, DesignHeight);
     setAutoFillBackground(true);
     SetColours(this, QPalette::Window, QColor(0, 1, 55), QPalette::WindowText, Qt::yellow);
+    // Every control takes a font of its own; the window's is the labels', so that a control inherits
+    // a face the window shows anyway, never the desktop's.
+    setFont(ProportionalFont(12));
+    const ApplicationFontWhileBuilding designFont(font());
 
     Label3 = StaticText(this, "Label3", 10, 8, 29, 12, QStringLiteral("Name"));
     Label1 = StaticText(this, "Label1", 132, 9, 46, 12, QStringLiteral("Tonvista"));

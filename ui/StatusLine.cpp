@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -28,7 +29,6 @@ StatusLine::StatusLine(QWidget* window, const QWidget* after, int bottom)
     setPalette(after->palette());
     hide();
     window_->installEventFilter(this);
-    Follow();
 }
 
 bool StatusLine::CaptionCut(const QWidget& window, const QString& caption)
@@ -52,7 +52,19 @@ QString StatusLine::Caption(const QWidget& window)
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_ && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::Resize)) Follow();
+    // The first measure waits for the window's first frame: it loads the title bar's face, which
+    // the window does not show, and a caption set while the window is being built is measured once
+    // the frame is drawn. A caption or width that changes once the window shows is followed at once.
+    if (watched == window_) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint && !following_) {
+            following_ = true;
+            QTimer::singleShot(0, this, &StatusLine::Follow);
+        } else if (type == QEvent::WindowTitleChange || type == QEvent::Resize) {
+            following_ = following_ || window_->isVisible();
+            if (following_) Follow();
+        }
+    }
     return QLabel::eventFilter(watched, event);
 }
 

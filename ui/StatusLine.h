@@ -31,4 +31,5 @@ private:
     const QWidget* after_;
     int bottom_;
     QFont designFont_;
+    bool following_ = false;  // the window has painted or shown a change since it was built
 };

@@ -125,6 +125,8 @@ private slots:
     void cutCaptionShowsInTheWindow_data();
     void cutCaptionShowsInTheWindow();
     void statusLineFollowsTheWidth();
+    void captionCutBeforeTheFirstFrame();
+    void buildingKeepsTheApplicationFont();
 
     void lowNoteSlider_data();
     void lowNoteSlider();
@@ -1157,6 +1159,47 @@ void TestTForm1::statusLineFollowsTheWidth()
     form->ShowStatus(Marker);
     slider->setValue(12);
     QVERIFY(!line->isVisible());
+}
+
+// A window narrowed while it is built, not shown yet, shows its caption in the band once it has
+// drawn its first frame: the caption as it is then (showing the window focuses its first field,
+// whose prompt the title bar cuts at this width too).
+void TestTForm1::captionCutBeforeTheFirstFrame()
+{
+    TForm1 window;
+    fixture::Slider(window, QStringLiteral("TrBar_BarLength"))->setValue(11);
+    fixture::Slider(window, QStringLiteral("TrBar_BarLength"))->setValue(12);
+    window.ShowStatus(NoCatalogue);
+    auto* line = window.findChild<QLabel*>(QStringLiteral("LStatus"));
+    QVERIFY(!line->isVisible());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(line->isVisible());
+    QCOMPARE(line->text(), fixture::Caption(window));
+    QCOMPARE(line->accessibleDescription(), fixture::Caption(window));
+}
+
+// The window's controls are built in the design's fonts; the application's own font, which the
+// message boxes and the help show, is the same before and after a window is built.
+void TestTForm1::buildingKeepsTheApplicationFont()
+{
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setFamilies({QStringLiteral("monospace")});
+    font.setPixelSize(21);
+    QApplication::setFont(font);
+    {
+        TForm1 window;
+        QCOMPARE(QApplication::font(), font);
+        QCOMPARE(QFontInfo(window.findChild<QLineEdit*>(QStringLiteral("ECh1"))->font()).pixelSize(), 12);
+        QCOMPARE(QFontInfo(window.findChild<QLabel*>(QStringLiteral("Label1"))->font()).pixelSize(), 12);
+        QCOMPARE(QFontInfo(fixture::Log(window)->font()).pixelSize(), 12);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Tonvista"), QStringLiteral("text"), QMessageBox::Ok,
+                        &window);
+        QCOMPARE(QFontInfo(box.font()).pixelSize(), 21);
+    }
+    QCOMPARE(QApplication::font(), font);
+    QApplication::setFont(original);
 }
 
 void TestTForm1::lowNoteSlider_data()
