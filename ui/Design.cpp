@@ -6,6 +6,7 @@
 
 #include "ui/EntryField.h"
 #include "ui/FieldColours.h"
+#include "ui/FontConfiguration.h"
 #include "ui/KeyboardStrip.h"
 #include "ui/RowLabel.h"
 #include "ui/TrackBar.h"
@@ -149,6 +150,7 @@ void TForm1::CreateControls()
     resize(DesignWidth, DesignHeight);
     setAutoFillBackground(true);
     SetColours(this, QPalette::Window, QColor(0, 1, 55), QPalette::WindowText, Qt::yellow);
+    AwaitFontConfiguration();
     // Every control takes a font of its own; the window's is the labels', so that a control inherits
     // a face the window shows anyway, never the desktop's.
     setFont(ProportionalFont(12));
