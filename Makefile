@@ -8,7 +8,7 @@ SUDO       := $(if $(filter 0,$(shell id -u)),,sudo)
 # What building and running the program needs, and what the tests, benchmarks, fuzzing and the package add.
 RUN_DEPS   := cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev \
               help2man fonts-ipafont-gothic fonts-noto-cjk libfluidsynth-dev libasound2-dev libpulse-dev \
-              libpipewire-0.3-dev timgm6mb-soundfont librtmidi-dev
+              libpipewire-0.3-dev libfontconfig-dev timgm6mb-soundfont librtmidi-dev
 TEST_DEPS  := $(RUN_DEPS) clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev lintian xvfb xauth xdotool \
               x11-utils imagemagick desktop-file-utils appstream dpkg-dev file libxcb1-dev \
               pipewire pipewire-pulse wireplumber pulseaudio-utils dbus-daemon pipewire-jack libjack-jackd2-dev
