@@ -1,11 +1,13 @@
 #include "engine/Evaluation.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
@@ -45,6 +47,14 @@ void Report(const detail::ScaleMatch& match, std::vector<std::string>& statuses)
     statuses.push_back(detail::StatusOf(match));
 }
 void Report(const detail::ScaleMatch& match, std::vector<ScaleStatus>& statuses) { statuses.push_back(match.status); }
+// At most two look-ups, the chord's and the one under it: kept in place.
+struct StatusesInPlace {
+    EvaluationInPlace& evaluation;
+};
+void Report(const detail::ScaleMatch& match, StatusesInPlace& statuses)
+{
+    statuses.evaluation.statuses[statuses.evaluation.statusCount++] = match.status;
+}
 
 // A scale's root-relative row; the look-up's report joins statuses. Kept out of the chord path.
 template <class Statuses>
@@ -79,20 +89,41 @@ template <class Statuses>
     return row;
 }
 
-template <class Statuses>
-Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses)
+// An entry split, with the chord under it split when it has one: the chord under the slash keeps its
+// own bass; a third chord below it is not read.
+struct SplitText {
+    std::string_view text;  // as SplitEntry took it
+    Entry entry;
+    Entry lower;
+};
+
+SplitText SplitWhole(std::string_view text, TextScratch& plain, TextScratch& scratch)
 {
-    TextScratch plain, scratch;
-    const Entry entry = SplitEntry(detail::EntryTextOf(text, plain, scratch));
-    Row result = EvaluatePart(catalogue, entry, statuses);
-    if (!entry.lower.empty()) {
-        // The chord under the slash keeps its own bass; a third chord below it is not read.
-        Row lower = EvaluatePart(catalogue, SplitChord(entry.lower), statuses);
+    SplitText split;
+    split.text = detail::EntryTextOf(text, plain, scratch);
+    split.entry = SplitEntry(split.text);
+    if (!split.entry.lower.empty()) split.lower = SplitChord(split.entry.lower);
+    return split;
+}
+
+template <class Statuses>
+Row EvaluateSplit(const ScaleCatalogue& catalogue, const SplitText& split, Statuses& statuses)
+{
+    Row result = EvaluatePart(catalogue, split.entry, statuses);
+    if (!split.entry.lower.empty()) {
+        Row lower = EvaluatePart(catalogue, split.lower, statuses);
         // Either side without a row leaves the lower chord's row, itself possibly empty.
         if (!(lower == ModeGuideRow)) lower.Overlay(result);
         result = lower;
     }
     return result;
+}
+
+template <class Statuses>
+Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses)
+{
+    TextScratch plain, scratch;
+    return EvaluateSplit(catalogue, SplitWhole(text, plain, scratch), statuses);
 }
 
 }  // namespace
@@ -109,6 +140,22 @@ UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, st
     std::vector<ScaleStatus> statuses;
     const Row row = EvaluateText(catalogue, text, statuses);
     return {row.ToString(), std::move(statuses)};
+}
+
+EvaluationInPlace EvaluateInPlace(const ScaleCatalogue& catalogue, std::string_view text)
+{
+    EvaluationInPlace evaluation;
+    TextScratch plain, scratch;
+    const SplitText split = SplitWhole(text, plain, scratch);
+    StatusesInPlace statuses{evaluation};
+    const Row row = EvaluateSplit(catalogue, split, statuses);
+    if (!row.IsEmpty()) {
+        const std::string_view cells = row.View();
+        std::copy(cells.begin(), cells.end(), evaluation.cells.begin());
+        evaluation.hasRow = true;
+    }
+    evaluation.mayBeRead = detail::MayBeRead(text, split.text, split.entry, split.lower);
+    return evaluation;
 }
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry, std::vector<std::string>& statuses)
