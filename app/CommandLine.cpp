@@ -478,8 +478,15 @@ bool ForEachLine(int descriptor, Entry entry, Idle idle)
     while ((got = ReadSoon(descriptor, chunk.data(), chunk.size(), idle)) > 0) {
         std::string_view rest(chunk.data(), std::size_t(got));
         for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
-            if (!cut) line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
-            if (!end()) return true;
+            if (line.empty() && !cut) {
+                // A whole line in the chunk, as almost every one is, goes as it is, without a copy.
+                std::string_view whole = rest.substr(0, std::min(newline, MaxEntryBytes));
+                if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+                if (!entry(whole)) return true;
+            } else {
+                if (!cut) line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
+                if (!end()) return true;
+            }
             rest.remove_prefix(newline + 1);
         }
         if (!cut) line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));
