@@ -89,41 +89,31 @@ template <class Statuses>
     return row;
 }
 
-// An entry split, with the chord under it split when it has one: the chord under the slash keeps its
-// own bass; a third chord below it is not read.
-struct SplitText {
-    std::string_view text;  // as SplitEntry took it
-    Entry entry;
-    Entry lower;
+// Takes no notice of how the text was split.
+struct IgnoreSplit {
+    void operator()(std::string_view, const Entry&, const Entry&) const {}
 };
 
-SplitText SplitWhole(std::string_view text, TextScratch& plain, TextScratch& scratch)
+// The whole text, the chord under an upper structure included; split(entry text, entry, the entry
+// under it) sees how the text was taken apart.
+template <class Statuses, class Split = IgnoreSplit>
+Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses, Split split = {})
 {
-    SplitText split;
-    split.text = detail::EntryTextOf(text, plain, scratch);
-    split.entry = SplitEntry(split.text);
-    if (!split.entry.lower.empty()) split.lower = SplitChord(split.entry.lower);
-    return split;
-}
-
-template <class Statuses>
-Row EvaluateSplit(const ScaleCatalogue& catalogue, const SplitText& split, Statuses& statuses)
-{
-    Row result = EvaluatePart(catalogue, split.entry, statuses);
-    if (!split.entry.lower.empty()) {
-        Row lower = EvaluatePart(catalogue, split.lower, statuses);
+    TextScratch plain, scratch;
+    const std::string_view written = detail::EntryTextOf(text, plain, scratch);
+    const Entry entry = SplitEntry(written);
+    Row result = EvaluatePart(catalogue, entry, statuses);
+    Entry under;
+    if (!entry.lower.empty()) {
+        // The chord under the slash keeps its own bass; a third chord below it is not read.
+        under = SplitChord(entry.lower);
+        Row lower = EvaluatePart(catalogue, under, statuses);
         // Either side without a row leaves the lower chord's row, itself possibly empty.
         if (!(lower == ModeGuideRow)) lower.Overlay(result);
         result = lower;
     }
+    split(written, entry, under);
     return result;
-}
-
-template <class Statuses>
-Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses)
-{
-    TextScratch plain, scratch;
-    return EvaluateSplit(catalogue, SplitWhole(text, plain, scratch), statuses);
 }
 
 }  // namespace
@@ -145,16 +135,16 @@ UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, st
 EvaluationInPlace EvaluateInPlace(const ScaleCatalogue& catalogue, std::string_view text)
 {
     EvaluationInPlace evaluation;
-    TextScratch plain, scratch;
-    const SplitText split = SplitWhole(text, plain, scratch);
     StatusesInPlace statuses{evaluation};
-    const Row row = EvaluateSplit(catalogue, split, statuses);
+    const Row row =
+        EvaluateText(catalogue, text, statuses, [&](std::string_view written, const Entry& entry, const Entry& under) {
+            evaluation.mayBeRead = detail::MayBeRead(text, written, entry, under);
+        });
     if (!row.IsEmpty()) {
         const std::string_view cells = row.View();
         std::copy(cells.begin(), cells.end(), evaluation.cells.begin());
         evaluation.hasRow = true;
     }
-    evaluation.mayBeRead = detail::MayBeRead(text, split.text, split.entry, split.lower);
     return evaluation;
 }
 
