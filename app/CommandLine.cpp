@@ -279,14 +279,14 @@ public:
         if (names_ || !wordsPlain_ || !IsPrintableAscii(entry)) return WordedEntry(entry, place);
         // The plain forms of an ASCII text are the text itself.
         if (!StartsWithNoteLetter(entry)) {
-            Line(BlankRow, entry);
+            Line(BlankRow, entry, Quoting::None);
             StartStatus(place, entry);
             firstCharacter_.Append(err_);
             EndStatus();
             return false;
         }
         const EvaluationInPlace evaluation = EvaluateInPlace(catalogue_, entry);
-        Line(evaluation.Row(), entry);
+        Line(evaluation.Row(), entry, Quoting::None);
         for (std::size_t i = 0; i < evaluation.statusCount; ++i) {
             caption_.clear();
             if (scaleCaptions_.Append(caption_, catalogue_, evaluation.statuses[i]))
@@ -381,7 +381,10 @@ private:
     // entries stay in one column.
     // The chosen stretch of a row, as WindowRow cuts it, with the row as the evaluation gives it:
     // twelve cells, or nothing.
-    void Line(std::string_view row, std::string_view entry)
+    // Whether an entry may hold a control character that its line has to quote.
+    enum class Quoting { AsNeeded, None };
+
+    void Line(std::string_view row, std::string_view entry, Quoting quoting = Quoting::AsNeeded)
     {
         if (row.size() != std::size_t(RowLength)) row = BlankRow;
         for (int cell = lowCell_, left = length_; left > 0; cell = 0) {
@@ -390,7 +393,10 @@ private:
             left -= cells;
         }
         out_ += "  ";
-        AppendShellQuoted(out_, entry);
+        if (quoting == Quoting::None)
+            out_ += entry;
+        else
+            AppendShellQuoted(out_, entry);
         out_ += '\n';
         if (out_.size() >= BufferSize) Flush();
     }

@@ -80,6 +80,8 @@ ConventionMark ConventionMarkOf(std::string_view q)
     }
     const std::string_view third = StartsWith(q, "m") ? "m" : "";
     const std::string_view rest = From(q, third.size());
+    // Every lone tension starts with a 1 or a 9, as almost no other quality does.
+    if (detail::At(rest, 0) != '1' && detail::At(rest, 0) != '9') return mark;
     for (const auto& [digits, tension] : {std::pair<std::string_view, int>{"11", 11}, {"13", 13}, {"9", 9}}) {
         if (!StartsWith(rest, digits)) continue;
         std::string_view after = From(rest, digits.size());

@@ -1,6 +1,8 @@
 #include "text/TextPattern.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -9,6 +11,22 @@ namespace {
 constexpr char16_t FirstMark = 0xE000;
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// How many characters from the start, eight at a time, are printable ASCII: no byte below the space
+// or above the tilde in any of those words. Most texts here are ASCII all through.
+std::size_t PrintableWords(std::string_view text)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = ones * 0x80;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t below = (word - ones * 0x20) & ~word;
+        const std::uint64_t above = ((word & ~highs) + ones) | word;  // 0x7F and up
+        if (((below | above) & highs) != 0) break;
+    }
+    return at;
+}
 
 }  // namespace
 
@@ -48,13 +66,15 @@ void TextPattern::Append(std::string& out, std::array<std::string_view, 3> value
 
 bool IsPrintableAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    return std::all_of(text.begin() + std::ptrdiff_t(PrintableWords(text)), text.end(),
+                       [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 bool IsPlainUtf8(std::string_view text)
 {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    for (std::size_t at = 0; at < text.size();) {
+    std::size_t at = PrintableWords(text);
+    while (at < text.size()) {
         const unsigned char lead = byte(at);
         if (lead < 0x80) {
             if (IsControl(lead)) return false;

@@ -84,6 +84,22 @@ TEST(IsPlainUtf8, TakesWellFormedTextWithoutControlCharacters)
             EXPECT_EQ(QString::fromUtf8(c.text).toStdString(), c.text);
         }
     }
+    // Wherever in a longer text a byte stands that is no printable ASCII, it is found.
+    for (std::size_t at = 0; at < 20; ++at) {
+        for (const char bad : {'\x00', '\x1F', '\x7F', '\x80', '\xFF'}) {
+            std::string text(20, 'C');
+            text[at] = bad;
+            SCOPED_TRACE(testing::Message() << at << " " << int(static_cast<unsigned char>(bad)));
+            EXPECT_FALSE(IsPrintableAscii(text));
+            EXPECT_FALSE(IsPlainUtf8(text));
+        }
+        for (const char good : {' ', '~'}) {
+            std::string text(20, 'C');
+            text[at] = good;
+            EXPECT_TRUE(IsPrintableAscii(text));
+            EXPECT_TRUE(IsPlainUtf8(text));
+        }
+    }
     EXPECT_TRUE(IsPrintableAscii(" Dm7~"));
     EXPECT_FALSE(IsPrintableAscii("Dm7\t"));
     EXPECT_FALSE(IsPrintableAscii("\xEF\xBC\xA4"));
