@@ -46,7 +46,8 @@ std::string LibraryPath()
 
 int RunWindow(int& argc, char** argv, const QString& catalogueFile)
 {
-    void* const library = ::dlopen(LibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the libraries of a program are: the window starts as it did when linked in.
+    void* const library = ::dlopen(LibraryPath().c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto run =
         library != nullptr ? reinterpret_cast<RunWindowFunction>(::dlsym(library, RunWindowSymbol)) : nullptr;
     if (run == nullptr) {
