@@ -280,9 +280,9 @@ public:
         // The plain forms of an ASCII text are the text itself.
         if (!StartsWithNoteLetter(entry)) {
             Line(BlankRow, entry, Quoting::None);
-            StartStatus(place, entry);
-            firstCharacter_.Append(err_);
-            EndStatus();
+            caption_.clear();
+            firstCharacter_.Append(caption_);
+            CaptionStatus(place, entry);
             return false;
         }
         const EvaluationInPlace evaluation = EvaluateInPlace(catalogue_, entry);
