@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "text/FileNames.h"
 #include "text/ReadingTexts.h"
 #include "text/StatusTexts.h"
+#include "text/TextPattern.h"
 #include "text/Translations.h"
 
 using namespace tonvista;
@@ -206,11 +208,12 @@ struct EntryPlace {
     bool fromInput;
     qsizetype number;
 
-    QString Words() const
-    {
-        return fromInput ? CommandLine::tr("line %1").arg(number) : CommandLine::tr("argument %1").arg(number);
-    }
+    static QString LineWords() { return CommandLine::tr("line %1"); }
+    static QString ArgumentWords() { return CommandLine::tr("argument %1"); }
+    QString Words() const { return (fromInput ? LineWords() : ArgumentWords()).arg(number); }
 };
+
+QString FirstCharacterWords() { return CommandLine::tr("start with the root note, A to G"); }
 
 // A standard-error line about one entry: "tonvista: line 3: H7: start with the root note, A to G".
 // A window caption loses its "Tonvista - ", which the line's own "tonvista:" stands for.
@@ -237,8 +240,19 @@ std::string_view Trimmed(std::string_view line)
 class Printer {
 public:
     Printer(const ScaleCatalogue& catalogue, const std::string& lowNote, int length, bool names)
-        : catalogue_(catalogue), lowNote_(lowNote), length_(length), names_(names), keepOrder_(OutputsInterleave())
+        : catalogue_(catalogue),
+          lowNote_(lowNote),
+          length_(length),
+          lowCell_(NoteIndex(lowNote)),
+          names_(names),
+          keepOrder_(OutputsInterleave()),
+          lineWords_(EntryPlace::LineWords(), 1),
+          argumentWords_(EntryPlace::ArgumentWords(), 1),
+          firstCharacter_(FirstCharacterWords(), 0)
     {
+        wordsPlain_ = lineWords_.Plain() && argumentWords_.Plain() && !lineWords_.LocaleNumbers() &&
+                      !argumentWords_.LocaleNumbers() && firstCharacter_.Plain() && scaleCaptions_.Plain() &&
+                      readingCaptions_.Plain();
         out_.reserve(BufferSize + 256);
         err_.reserve(BufferSize + 256);
     }
@@ -260,6 +274,46 @@ public:
     // False when the entry could not be read; its line is printed all the same.
     bool Entry(std::string_view entry, const EntryPlace& place)
     {
+        // An entry of other characters than printable ASCII is worded through QString, as the window
+        // words it, and so is every entry while a text of the user's language would need escaping.
+        if (names_ || !wordsPlain_ || !IsPrintableAscii(entry)) return WordedEntry(entry, place);
+        // The plain forms of an ASCII text are the text itself.
+        if (!StartsWithNoteLetter(entry)) {
+            Line(BlankRow, entry, Quoting::None);
+            caption_.clear();
+            firstCharacter_.Append(caption_);
+            CaptionStatus(place, entry);
+            return false;
+        }
+        const EvaluationInPlace evaluation = EvaluateInPlace(catalogue_, entry);
+        Line(evaluation.Row(), entry, Quoting::None);
+        for (std::size_t i = 0; i < evaluation.statusCount; ++i) {
+            caption_.clear();
+            if (scaleCaptions_.Append(caption_, catalogue_, evaluation.statuses[i]))
+                CaptionStatus(place, entry);
+            else
+                Status(EntryStatus(place, entry, StatusTexts::Scale(catalogue_, evaluation.statuses[i])));
+        }
+        // How a lead-sheet spelling or a convention was read, as the window's caption says it.
+        if (evaluation.mayBeRead) {
+            if (const ChordReading reading = ReadChordText(entry); reading.said) {
+                caption_.clear();
+                if (readingCaptions_.Append(caption_, entry, reading))
+                    CaptionStatus(place, entry);
+                else
+                    Status(EntryStatus(place, entry,
+                                       ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading)));
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+    // Entry through the texts as QString words them, for every kind of entry and text.
+    bool WordedEntry(std::string_view entry, const EntryPlace& place)
+    {
         const WordedEvaluation evaluation = EvaluateEntry(catalogue_, entry);
         if (!names_)
             Line(evaluation.row, entry);
@@ -268,19 +322,43 @@ public:
         else
             NamesLine(entry, {});
         if (!evaluation.error.isEmpty()) {
-            Status(EntryStatus(place, entry, CommandLine::tr("start with the root note, A to G")));
+            Status(EntryStatus(place, entry, FirstCharacterWords()));
             return false;
         }
         for (const QString& status : evaluation.statuses) Status(EntryStatus(place, entry, status));
-        // How a lead-sheet spelling or a convention was read, as the window's caption says it.
         if (const ChordReading reading = ReadChordText(entry); reading.said)
             Status(
                 EntryStatus(place, entry, ReadingTexts::Caption(QString::fromStdString(std::string(entry)), reading)));
         return true;
     }
 
-private:
-    static constexpr std::size_t BufferSize = 1 << 16;
+    // EntryStatus(place, entry, text) of an entry of printable ASCII, appended in UTF-8 in parts:
+    // "tonvista: ", the place, ": ", the entry and ": ", then the text, then EndStatus().
+    void StartStatus(const EntryPlace& place, std::string_view entry)
+    {
+        err_ += "tonvista: ";
+        std::array<char, 24> digits;
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), place.number);
+        (place.fromInput ? lineWords_ : argumentWords_).Append(err_, {std::string_view(digits.data(), end)});
+        err_ += ": ";
+        err_ += entry;
+        err_ += ": ";
+    }
+
+    void EndStatus()
+    {
+        err_ += '\n';
+        if (keepOrder_ || err_.size() >= BufferSize) Flush();
+    }
+
+    // The caption in caption_ as a status line, without the "Tonvista - " of a window caption.
+    void CaptionStatus(const EntryPlace& place, std::string_view entry)
+    {
+        constexpr std::string_view WindowCaption = "Tonvista - ";
+        StartStatus(place, entry);
+        err_ += std::string_view(caption_).substr(caption_.starts_with(WindowCaption) ? WindowCaption.size() : 0);
+        EndStatus();
+    }
 
     void NamesLine(std::string_view entry, const std::vector<std::string>& names)
     {
@@ -301,12 +379,24 @@ private:
 
     // A row that shows nothing (a scale without a pattern line) prints as blank cells, so that the
     // entries stay in one column.
-    void Line(std::string_view row, std::string_view entry)
+    // The chosen stretch of a row, as WindowRow cuts it, with the row as the evaluation gives it:
+    // twelve cells, or nothing.
+    // Whether an entry may hold a control character that its line has to quote.
+    enum class Quoting { AsNeeded, None };
+
+    void Line(std::string_view row, std::string_view entry, Quoting quoting = Quoting::AsNeeded)
     {
-        const std::string shown = WindowRow(row, lowNote_, length_);
-        out_ += shown.empty() ? WindowRow(BlankRow, lowNote_, length_) : shown;
+        if (row.size() != std::size_t(RowLength)) row = BlankRow;
+        for (int cell = lowCell_, left = length_; left > 0; cell = 0) {
+            const int cells = std::min(left, CellCount - cell);
+            out_.append(row.substr(std::size_t(cell * CellWidth), std::size_t(cells * CellWidth)));
+            left -= cells;
+        }
         out_ += "  ";
-        AppendShellQuoted(out_, entry);
+        if (quoting == Quoting::None)
+            out_ += entry;
+        else
+            AppendShellQuoted(out_, entry);
         out_ += '\n';
         if (out_.size() >= BufferSize) Flush();
     }
@@ -338,8 +428,17 @@ private:
     const ScaleCatalogue& catalogue_;
     std::string lowNote_;
     int length_;
+    int lowCell_;  // the cell of the low note
     bool names_;
     bool keepOrder_;
+    // The status texts worded once for the run, in the user's language.
+    TextPattern lineWords_;
+    TextPattern argumentWords_;
+    TextPattern firstCharacter_;
+    ScaleCaptions scaleCaptions_;
+    ReadingCaptions readingCaptions_;
+    bool wordsPlain_ = false;  // none of them holds a control character to escape
+    std::string caption_;      // room for one caption, kept from entry to entry
     std::string out_;
     std::string err_;  // statuses not yet written
 };
@@ -385,8 +484,15 @@ bool ForEachLine(int descriptor, Entry entry, Idle idle)
     while ((got = ReadSoon(descriptor, chunk.data(), chunk.size(), idle)) > 0) {
         std::string_view rest(chunk.data(), std::size_t(got));
         for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
-            if (!cut) line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
-            if (!end()) return true;
+            if (line.empty() && !cut) {
+                // A whole line in the chunk, as almost every one is, goes as it is, without a copy.
+                std::string_view whole = rest.substr(0, std::min(newline, MaxEntryBytes));
+                if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+                if (!entry(whole)) return true;
+            } else {
+                if (!cut) line.append(rest.substr(0, std::min(newline, MaxEntryBytes - line.size())));
+                if (!end()) return true;
+            }
             rest.remove_prefix(newline + 1);
         }
         if (!cut) line.append(rest.substr(0, std::min(rest.size(), MaxEntryBytes - line.size())));

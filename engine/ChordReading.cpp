@@ -58,6 +58,45 @@ std::string Written(std::string_view note)
     return out;
 }
 
+// Where a quality follows a convention, before anything is written out: a "dim" without its 7, or a
+// lone 9, 11 or 13 right after the root or its "m", with no seventh anywhere.
+struct ConventionMark {
+    ChordReading::Convention kind = ChordReading::Convention::None;
+    std::size_t dim = 0;      // BareDim: where the "dim" stands
+    std::string_view third;   // LoneTension: "m" or ""
+    std::string_view digits;  // LoneTension: "9", "11" or "13"
+    std::string_view after;   // LoneTension: what follows the digits and their "th"
+    int tension = 0;
+};
+
+ConventionMark ConventionMarkOf(std::string_view q)
+{
+    ConventionMark mark;
+    const std::size_t dim = detail::Find(q, "dim");
+    if (dim != std::string_view::npos && detail::At(q, dim + 3) != '7') {
+        mark.kind = ChordReading::Convention::BareDim;
+        mark.dim = dim;
+        return mark;
+    }
+    const std::string_view third = StartsWith(q, "m") ? "m" : "";
+    const std::string_view rest = From(q, third.size());
+    // Every lone tension starts with a 1 or a 9, as almost no other quality does.
+    if (detail::At(rest, 0) != '1' && detail::At(rest, 0) != '9') return mark;
+    for (const auto& [digits, tension] : {std::pair<std::string_view, int>{"11", 11}, {"13", 13}, {"9", 9}}) {
+        if (!StartsWith(rest, digits)) continue;
+        std::string_view after = From(rest, digits.size());
+        if (StartsWith(after, "th")) after = From(after, 2);
+        if (detail::Contains(after, "7")) return mark;
+        mark.kind = ChordReading::Convention::LoneTension;
+        mark.third = third;
+        mark.digits = digits;
+        mark.after = after;
+        mark.tension = tension;
+        return mark;
+    }
+    return mark;
+}
+
 struct Convention {
     ChordReading::Convention kind = ChordReading::Convention::None;
     int tension = 0;
@@ -66,32 +105,25 @@ struct Convention {
     std::string other;  // the quality of the other reading: "7(9)", "m(b5)"
 };
 
-// A lone 9, 11 or 13 right after the root or its "m", with no seventh anywhere; or a "dim" without
-// its 7.
 Convention ConventionOf(std::string_view q)
 {
+    const ConventionMark mark = ConventionMarkOf(q);
     Convention c;
-    const std::size_t dim = detail::Find(q, "dim");
-    if (dim != std::string_view::npos && detail::At(q, dim + 3) != '7') {
-        c.kind = ChordReading::Convention::BareDim;
-        c.shown = std::string(q.substr(0, dim + 3)) + "7" + std::string(From(q, dim + 3));
-        c.other = "m(b5)";
-        return c;
-    }
-    const std::string_view third = StartsWith(q, "m") ? "m" : "";
-    const std::string_view rest = From(q, third.size());
-    for (const auto& [digits, tension] : {std::pair<std::string_view, int>{"11", 11}, {"13", 13}, {"9", 9}}) {
-        if (!StartsWith(rest, digits)) continue;
-        std::string_view after = From(rest, digits.size());
-        if (StartsWith(after, "th")) after = From(after, 2);
-        if (detail::Contains(after, "7")) return c;
-        c.kind = ChordReading::Convention::LoneTension;
-        c.tension = tension;
-        c.dominant = third.empty() && after.empty();
-        const std::string written = "(" + std::string(digits) + ")";
-        c.shown = std::string(third) + written + std::string(after);
-        c.other = std::string(third) + "7" + written + std::string(after);
-        return c;
+    c.kind = mark.kind;
+    switch (mark.kind) {
+        case ChordReading::Convention::BareDim:
+            c.shown = std::string(q.substr(0, mark.dim + 3)) + "7" + std::string(From(q, mark.dim + 3));
+            c.other = "m(b5)";
+            break;
+        case ChordReading::Convention::LoneTension: {
+            c.tension = mark.tension;
+            c.dominant = mark.third.empty() && mark.after.empty();
+            const std::string written = "(" + std::string(mark.digits) + ")";
+            c.shown = std::string(mark.third) + written + std::string(mark.after);
+            c.other = std::string(mark.third) + "7" + written + std::string(mark.after);
+            break;
+        }
+        case ChordReading::Convention::None: break;
     }
     return c;
 }
@@ -166,5 +198,22 @@ ChordReading ReadChordText(std::string_view text)
     for (int semitones : order) reading.notes.push_back(names[Wrap(root + semitones)]);
     return reading;
 }
+
+namespace detail {
+
+bool MayBeRead(std::string_view text, std::string_view entry, const Entry& parts, const Entry& lower)
+{
+    // A text in other forms than its plain ones is said whenever they change it.
+    if (HasByteAbove127(text)) return true;
+    if (!StartsWithNoteLetter(entry) || parts.scale || !parts.notes.empty()) return false;
+    if (!parts.lower.empty() && lower.scale) return false;
+    const auto mayBeSaid = [](std::string_view quality) {
+        return NeedsRewriting(quality) || ConventionMarkOf(quality).kind != ChordReading::Convention::None;
+    };
+    if (mayBeSaid(parts.quality)) return true;
+    return !parts.lower.empty() && mayBeSaid(lower.quality);
+}
+
+}  // namespace detail
 
 }  // namespace tonvista

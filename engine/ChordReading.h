@@ -30,4 +30,16 @@ struct ChordReading {
 // false, as for scales, note lists and texts that are no entry.
 ChordReading ReadChordText(std::string_view text);
 
+struct Entry;
+
+namespace detail {
+
+// MayBeRead("Dm7", "Dm7", SplitEntry("Dm7"), {}) is false, as ReadChordText("Dm7").said is: whether
+// ReadChordText may say anything, for the evaluation that has taken the text apart already. entry is
+// the text as SplitEntry took it, parts its parts and lower those of the chord under it, if any.
+// False only where ReadChordText(text).said is false; where it is true, ReadChordText tells.
+bool MayBeRead(std::string_view text, std::string_view entry, const Entry& parts, const Entry& lower);
+
+}  // namespace detail
+
 }  // namespace tonvista

@@ -1,11 +1,13 @@
 #include "engine/Evaluation.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/ChartSpelling.h"
+#include "engine/ChordReading.h"
 #include "engine/Entry.h"
 #include "engine/NoteList.h"
 #include "engine/Row.h"
@@ -45,6 +47,14 @@ void Report(const detail::ScaleMatch& match, std::vector<std::string>& statuses)
     statuses.push_back(detail::StatusOf(match));
 }
 void Report(const detail::ScaleMatch& match, std::vector<ScaleStatus>& statuses) { statuses.push_back(match.status); }
+// At most two look-ups, the chord's and the one under it: kept in place.
+struct StatusesInPlace {
+    EvaluationInPlace& evaluation;
+};
+void Report(const detail::ScaleMatch& match, StatusesInPlace& statuses)
+{
+    statuses.evaluation.statuses[statuses.evaluation.statusCount++] = match.status;
+}
 
 // A scale's root-relative row; the look-up's report joins statuses. Kept out of the chord path.
 template <class Statuses>
@@ -79,19 +89,30 @@ template <class Statuses>
     return row;
 }
 
-template <class Statuses>
-Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses)
+// Takes no notice of how the text was split.
+struct IgnoreSplit {
+    void operator()(std::string_view, const Entry&, const Entry&) const {}
+};
+
+// The whole text, the chord under an upper structure included; split(entry text, entry, the entry
+// under it) sees how the text was taken apart.
+template <class Statuses, class Split = IgnoreSplit>
+Row EvaluateText(const ScaleCatalogue& catalogue, std::string_view text, Statuses& statuses, Split split = {})
 {
     TextScratch plain, scratch;
-    const Entry entry = SplitEntry(detail::EntryTextOf(text, plain, scratch));
+    const std::string_view written = detail::EntryTextOf(text, plain, scratch);
+    const Entry entry = SplitEntry(written);
     Row result = EvaluatePart(catalogue, entry, statuses);
+    Entry under;
     if (!entry.lower.empty()) {
         // The chord under the slash keeps its own bass; a third chord below it is not read.
-        Row lower = EvaluatePart(catalogue, SplitChord(entry.lower), statuses);
+        under = SplitChord(entry.lower);
+        Row lower = EvaluatePart(catalogue, under, statuses);
         // Either side without a row leaves the lower chord's row, itself possibly empty.
         if (!(lower == ModeGuideRow)) lower.Overlay(result);
         result = lower;
     }
+    split(written, entry, under);
     return result;
 }
 
@@ -109,6 +130,22 @@ UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, st
     std::vector<ScaleStatus> statuses;
     const Row row = EvaluateText(catalogue, text, statuses);
     return {row.ToString(), std::move(statuses)};
+}
+
+EvaluationInPlace EvaluateInPlace(const ScaleCatalogue& catalogue, std::string_view text)
+{
+    EvaluationInPlace evaluation;
+    StatusesInPlace statuses{evaluation};
+    const Row row =
+        EvaluateText(catalogue, text, statuses, [&](std::string_view written, const Entry& entry, const Entry& under) {
+            evaluation.mayBeRead = detail::MayBeRead(text, written, entry, under);
+        });
+    if (!row.IsEmpty()) {
+        const std::string_view cells = row.View();
+        std::copy(cells.begin(), cells.end(), evaluation.cells.begin());
+        evaluation.hasRow = true;
+    }
+    return evaluation;
 }
 
 IntervalRow EvaluateChord(const ScaleCatalogue& catalogue, const Entry& entry, std::vector<std::string>& statuses)

@@ -1,6 +1,8 @@
 // The evaluation of a whole entry text ("Dm7", "C on E", "Abm/G7", "EscDorian/Bb") to an absolute row.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,26 @@ struct UnwordedEvaluation {
 
 // EvaluateChordTextUnworded(catalogue, "Dsc").statuses == {{ScaleStatus::Kind::AskForName}}.
 UnwordedEvaluation EvaluateChordTextUnworded(const ScaleCatalogue& catalogue, std::string_view text);
+
+// The same evaluation for a caller that evaluates many entries one after another, as the command line
+// prints them: the row and the look-ups in place, so that nothing is allocated, and whether the
+// text may have a reading to say, found on the way, so that the text is not taken apart again to
+// learn that it has none.
+struct EvaluationInPlace {
+    std::array<char, RowLength> cells{};    // the row; only when hasRow
+    bool hasRow = false;                    // false where a scale has no pattern line
+    std::array<ScaleStatus, 2> statuses{};  // the chord's look-up, then the one under it, in the order they ran
+    std::size_t statusCount = 0;
+    bool mayBeRead = false;  // false: ReadChordText(text).said is false; true: ReadChordText tells
+
+    // The row as EvaluateChordTextUnworded(catalogue, text).row holds it: empty when there is none.
+    std::string_view Row() const { return hasRow ? std::string_view(cells.data(), cells.size()) : std::string_view(); }
+};
+
+// EvaluateInPlace(catalogue, "Cmaj7").Row() == "p1|  |  |  |M3|  |  |p5|  |  |  |M7|", with mayBeRead:
+// EvaluateChordTextUnworded's row and statuses, and ReadChordText("Dm7") is not needed to know that
+// "Dm7" has nothing to say.
+EvaluationInPlace EvaluateInPlace(const ScaleCatalogue& catalogue, std::string_view text);
 
 // EvaluateChord(catalogue, SplitEntry("D/F#"), statuses) == "  |  |m6|  |  |  |p1|  |  |m3|  |  |":
 // one chord or scale over its bass, without the chord under it; look-ups append their captions.

@@ -3,10 +3,15 @@
 // standard error.
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include <QCoreApplication>
 #include <QString>
 
 #include "engine/ChordReading.h"
+#include "text/TextPattern.h"
 
 class ReadingTexts {
     Q_DECLARE_TR_FUNCTIONS(ReadingTexts)
@@ -19,4 +24,30 @@ public:
     // Cut(40) == "Tonvista - Only the first 40 characters were kept" in English: a paste too long for
     // a field.
     static QString Cut(int kept);
+
+private:
+    friend class ReadingCaptions;
+    // The sentences a caption is made of: the reading, then the convention's other reading, if any.
+    enum class Sentence { ReadAs, WithSeventh, DominantNinth, DominantEleventh, DominantThirteenth, DiminishedTriad };
+    static QString Pattern(Sentence sentence);
+    static Sentence ConventionSentence(const tonvista::ChordReading& reading);
+};
+
+// ReadingTexts::Caption for each of many entries, worded once in the language installed when it is
+// made, and appended in UTF-8.
+class ReadingCaptions {
+public:
+    ReadingCaptions();
+
+    // Appends ReadingTexts::Caption(written, reading).toUtf8(), nothing when the reading says nothing;
+    // false, with nothing appended, when a text is not printable ASCII, for the caller to word
+    // through Caption().
+    bool Append(std::string& out, std::string_view written, const tonvista::ChordReading& reading);
+    // Whether the captions hold no control character of their own.
+    bool Plain() const;
+
+private:
+    std::array<TextPattern, 6> patterns_;
+    std::string notes_;  // the notes spaced, and the first sentence: room kept from entry to entry
+    std::string text_;
 };

@@ -1,5 +1,6 @@
 #include "text/StatusTexts.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/ChartSpelling.h"
@@ -8,17 +9,54 @@
 
 using tonvista::ScaleStatus;
 
-QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status)
+QString StatusTexts::ScaleCaption(ScaleStatus::Kind kind)
 {
-    switch (status.kind) {
+    switch (kind) {
         case ScaleStatus::Kind::AskForName: return tr("Tonvista - Type the scale's name after sc, e.g. DscDorian");
         case ScaleStatus::Kind::Undefined: return tr("Tonvista - [Error] Unknown scale: see Scale.txt");
         case ScaleStatus::Kind::Named: break;
     }
+    return tr("Tonvista - Scale: %1");
+}
+
+namespace {
+
+// The name line of a found scale, as the catalogue holds it, whatever it contains.
+std::string_view NameLine(const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status)
+{
     const auto& lines = catalogue.Lines();
-    const std::string_view name = status.nameLine < lines.size() ? std::string_view(lines[status.nameLine]) : "";
-    // The name line is shown exactly as the catalogue holds it, whatever it contains.
-    return tr("Tonvista - Scale: %1").arg(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    return status.nameLine < lines.size() ? std::string_view(lines[status.nameLine]) : "";
+}
+
+}  // namespace
+
+QString StatusTexts::Scale(const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status)
+{
+    if (status.kind != ScaleStatus::Kind::Named) return ScaleCaption(status.kind);
+    const std::string_view name = NameLine(catalogue, status);
+    return ScaleCaption(status.kind).arg(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+ScaleCaptions::ScaleCaptions()
+    : askForName_(StatusTexts::ScaleCaption(ScaleStatus::Kind::AskForName), 0),
+      undefined_(StatusTexts::ScaleCaption(ScaleStatus::Kind::Undefined), 0),
+      named_(StatusTexts::ScaleCaption(ScaleStatus::Kind::Named), 1)
+{
+}
+
+bool ScaleCaptions::Plain() const { return askForName_.Plain() && undefined_.Plain() && named_.Plain(); }
+
+bool ScaleCaptions::Append(std::string& out, const tonvista::ScaleCatalogue& catalogue, const ScaleStatus& status) const
+{
+    switch (status.kind) {
+        case ScaleStatus::Kind::AskForName: askForName_.Append(out); return true;
+        case ScaleStatus::Kind::Undefined: undefined_.Append(out); return true;
+        case ScaleStatus::Kind::Named: break;
+    }
+    const std::string_view name = NameLine(catalogue, status);
+    if (!IsPlainUtf8(name)) return false;
+    named_.Append(out, {name});
+    return true;
 }
 
 QString StatusTexts::FirstCharacterError() { return tr("Tonvista - [Error] Start with the root note, A to G"); }

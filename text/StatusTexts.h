@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "engine/IntervalRow.h"
 #include "engine/ScaleCatalogue.h"
+#include "text/TextPattern.h"
 
 class StatusTexts {
     Q_DECLARE_TR_FUNCTIONS(StatusTexts)
@@ -44,6 +46,29 @@ public:
     // NotARowLine("Scale.txt", 4) == "Scale.txt: line 5: the line under a scale's name is not a row of
     // 12 cells" in English: one line of standard error for --print.
     static QString NotARowLine(const QString& file, std::size_t line);
+
+private:
+    friend class ScaleCaptions;
+    // The caption of each kind of look-up, with its %1 for a found scale's name line.
+    static QString ScaleCaption(tonvista::ScaleStatus::Kind kind);
+};
+
+// StatusTexts::Scale for each of many entries, worded once in the language installed when it is
+// made, and appended in UTF-8.
+class ScaleCaptions {
+public:
+    ScaleCaptions();
+
+    // Appends StatusTexts::Scale(catalogue, status).toUtf8(); false, with nothing appended, when a
+    // found scale's name line is not plain UTF-8, for the caller to word through Scale().
+    bool Append(std::string& out, const tonvista::ScaleCatalogue& catalogue, const tonvista::ScaleStatus& status) const;
+    // Whether the captions hold no control character of their own.
+    bool Plain() const;
+
+private:
+    TextPattern askForName_;
+    TextPattern undefined_;
+    TextPattern named_;
 };
 
 // An entry evaluated as the window shows it and --print prints it.

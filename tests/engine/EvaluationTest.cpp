@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ChordReading.h"
 #include "tests/engine/LeadSheetSpellings.h"
 
 namespace tonvista {
@@ -148,6 +149,45 @@ TEST_F(EvaluateChordTextTest, UnwordedStatusesAreTheSameLookUps)
         if (!kinds.empty() && kinds[0] == Kind::Named) {
             EXPECT_EQ(unworded.statuses[0].nameLine, nameLine);
         }
+    }
+}
+
+// The evaluation in place is the unworded one without its allocations, and it says an entry may have
+// a reading wherever ReadChordText has one: chords, readings, scales, note lists, upper structures,
+// plain forms and texts that are no entry.
+TEST_F(EvaluateChordTextTest, InPlaceIsTheUnwordedEvaluationAndKnowsWhereAReadingMayBe)
+{
+    // clang-format off
+    const char* texts[] = {
+        "", "C", "Dm7", "G7", "CM7", "F#m7b5", "Bbdim7", "Eaug", "C7sus4", "Am6", "C69", "Fadd9", "Bb13",
+        "E7+5", "Ab(9,#11)", "G7(b9,b13)", "D7(#9)", "CmM7(b5,#9,b13)omit1", "Ebmaj7", "A7omit3", "D/F#",
+        "ConE", "C on E", "G/B", "Dm7/G", "Abm/G7", "E/Bb7", "D/F#m", "F#/C7", "Cmaj7", "C9", "Cm9", "C11",
+        "C13th", "Cm11", "C9sus4", "C9/E", "Cdim", "Cdim/E", "Cdim7", "Ab/G9", "Ab/Gdim", "Bb/Cm11",
+        "Abmaj7/G7", "C6/9", "Cmin7", "Cmi7", "C5", "C+", "Co", "C^", "Cj7", "Csus", "C7aug", "c9", "cmaj7",
+        "\uFF23\uFF4D\uFF17", "C\u0394", "C\u00B0", "Cmaj7\u3000", "C,E,G,Bb", "f#, a, c#, e", "C,C#,D",
+        "DscDorian", "EscDorian/Bb", "Esc", "GscMixolydian", "Dsc/F", "DscDorian/Dsc", "CscLydian",
+        "Cmaj7/DscDorian", "DscDorian/Cmaj7", "C9/Esc", "H7", "h9", "7", "-", "/C", "C/", "C//", "\t\n",
+        "\xff\xfe/\x80",
+    };
+    // clang-format on
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const UnwordedEvaluation unworded = EvaluateChordTextUnworded(sample, text);
+        const EvaluationInPlace inPlace = EvaluateInPlace(sample, text);
+        EXPECT_EQ(inPlace.Row(), unworded.row);
+        ASSERT_EQ(inPlace.statusCount, unworded.statuses.size());
+        for (std::size_t i = 0; i < inPlace.statusCount; ++i) {
+            EXPECT_EQ(inPlace.statuses[i].kind, unworded.statuses[i].kind);
+            EXPECT_EQ(inPlace.statuses[i].nameLine, unworded.statuses[i].nameLine);
+        }
+        if (ReadChordText(text).said) {
+            EXPECT_TRUE(inPlace.mayBeRead);
+        }
+    }
+    // Chords written as the parser reads them have nothing to say, and are not read again.
+    for (const char* text : {"Dm7", "G7", "CM7", "C7sus4", "Fadd9", "Bbdim7", "Abm/G7", "D/F#m", "DscDorian"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(EvaluateInPlace(sample, text).mayBeRead);
     }
 }
 

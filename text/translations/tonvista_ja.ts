@@ -705,4 +705,11 @@
         <translation>%1  (合うスケール %2/%3)</translation>
     </message>
 </context>
+<context>
+    <name>WindowLibrary</name>
+    <message>
+        <source>The window&apos;s library could not be loaded: %1</source>
+        <translation>ウィンドウのライブラリを読み込めません: %1</translation>
+    </message>
+</context>
 </TS>
