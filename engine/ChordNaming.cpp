@@ -1,8 +1,8 @@
 #include "engine/ChordNaming.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/Evaluation.h"
@@ -13,20 +13,6 @@
 
 namespace tonvista::detail {
 namespace {
-
-using Tones = unsigned;  // bit k: k semitones above the note they are read from
-constexpr Tones kAllTones = (1u << CellCount) - 1;
-
-constexpr Tones Bit(int k) { return 1u << k; }
-
-// The tones turned up by `cells` semitones: what sounds k above a note sounds k + cells above one
-// that many semitones lower.
-Tones Rotated(Tones tones, int cells)
-{
-    const int by = Wrap(cells);
-    if (by == 0) return tones;
-    return ((tones << by) | (tones >> (CellCount - by))) & kAllTones;
-}
 
 // What a name costs a musician, in half tensions: a written tension is 2, an omission 4. A name
 // over a bass pays kSlash on top, so that a name on the bass is said first while it needs no more
@@ -64,57 +50,57 @@ struct Quality {
     std::string text;    // "m7(b5)", "7sus2", "add9omit5"
     bool minor = false;  // spelled as a minor key
     int score = 0;
-    Tones chordTones = 0;  // root, third, fifth and sixth or seventh: what a bass may be besides a tension
-    Tones thirdAndFifth = 0;
+    PitchClassSet chordTones;  // root, third, fifth and sixth or seventh: what a bass may be besides a tension
+    PitchClassSet thirdAndFifth;
 };
 
-// The name of tones over a root at bit 0, or nothing when it needs more than the one omission
-// that a name can write. Without the root, "omit1" is the omission.
-std::optional<Quality> ReadQuality(Tones tones, bool omitRoot)
+// The name of tones counted in semitones above a root, or nothing when it needs more than the one
+// omission that a name can write. Without the root, "omit1" is the omission.
+std::optional<Quality> ReadQuality(PitchClassSet tones, bool omitRoot)
 {
-    tones |= Bit(0);
-    const Third third = tones & Bit(4)   ? Third::Major
-                        : tones & Bit(3) ? Third::Minor
-                        : tones & Bit(5) ? Third::Sus4
-                        : tones & Bit(2) ? Third::Sus2
-                                         : Third::None;
+    tones.Add(0);
+    const Third third = tones.Contains(4)   ? Third::Major
+                        : tones.Contains(3) ? Third::Minor
+                        : tones.Contains(5) ? Third::Sus4
+                        : tones.Contains(2) ? Third::Sus2
+                                            : Third::None;
     // An augmented fifth goes with a major third, a diminished one with the others.
-    const Fifth fifth = tones & Bit(7)                              ? Fifth::Perfect
-                        : third == Third::Major && (tones & Bit(8)) ? Fifth::Sharp
-                        : tones & Bit(6)                            ? Fifth::Flat
-                        : tones & Bit(8)                            ? Fifth::Sharp
-                                                                    : Fifth::None;
+    const Fifth fifth = tones.Contains(7)                            ? Fifth::Perfect
+                        : third == Third::Major && tones.Contains(8) ? Fifth::Sharp
+                        : tones.Contains(6)                          ? Fifth::Flat
+                        : tones.Contains(8)                          ? Fifth::Sharp
+                                                                     : Fifth::None;
     // A sus2 stands for its third as a sus4 does, but only beside a fifth: a second without one is
     // no chord ("Csus2omit5" is a major second), and counts as a third left out.
     const bool noThird = third == Third::None || (third == Third::Sus2 && fifth == Fifth::None);
     if (int(noThird) + int(fifth == Fifth::None) + int(omitRoot) > 1) return std::nullopt;
-    const Top top = tones & Bit(11)   ? Top::MajorSeventh
-                    : tones & Bit(10) ? Top::Seventh
-                    : tones & Bit(9)  ? Top::Sixth
-                                      : Top::None;
+    const Top top = tones.Contains(11)   ? Top::MajorSeventh
+                    : tones.Contains(10) ? Top::Seventh
+                    : tones.Contains(9)  ? Top::Sixth
+                                         : Top::None;
 
     constexpr int kThirdCells[] = {4, 3, 5, 2, -1};
     constexpr int kFifthCells[] = {7, 6, 8, -1};
     constexpr int kTopCells[] = {-1, 9, 10, 11};
-    const auto bit = [](int cell) { return cell < 0 ? 0u : Bit(cell); };
+    const auto tone = [](int cell) { return cell < 0 ? PitchClassSet() : PitchClassSet{cell}; };
     Quality quality;
-    quality.thirdAndFifth = bit(kThirdCells[int(third)]) | bit(kFifthCells[int(fifth)]);
-    quality.chordTones = Bit(0) | quality.thirdAndFifth | bit(kTopCells[int(top)]);
-    const Tones tensions = tones & ~quality.chordTones;
+    quality.thirdAndFifth = tone(kThirdCells[int(third)]) | tone(kFifthCells[int(fifth)]);
+    quality.chordTones = PitchClassSet{0} | quality.thirdAndFifth | tone(kTopCells[int(top)]);
+    const PitchClassSet tensions = tones - quality.chordTones;
     quality.minor = third == Third::Minor;
 
     // The two chords whose word says it all.
-    if (third == Third::Minor && fifth == Fifth::Flat && top == Top::Sixth && tensions == 0 && !omitRoot) {
+    if (third == Third::Minor && fifth == Fifth::Flat && top == Top::Sixth && tensions.IsEmpty() && !omitRoot) {
         quality.text = "dim7";
         return quality;
     }
-    if (third == Third::Major && fifth == Fifth::Sharp && top == Top::None && tensions == 0) {
+    if (third == Third::Major && fifth == Fifth::Sharp && top == Top::None && tensions.IsEmpty()) {
         quality.text = omitRoot ? "augomit1" : "aug";
         quality.score = omitRoot ? kOmission : 0;
         return quality;
     }
     // The power chord, root and fifth alone: "C5", which the parser reads only as the whole quality.
-    if (third == Third::None && fifth == Fifth::Perfect && top == Top::None && tensions == 0 && !omitRoot) {
+    if (third == Third::None && fifth == Fifth::Perfect && top == Top::None && tensions.IsEmpty() && !omitRoot) {
         quality.text = "5";
         return quality;
     }
@@ -137,18 +123,18 @@ std::optional<Quality> ReadQuality(Tones tones, bool omitRoot)
     // A lowered fifth beside a major third is said with a seventh ("7(b5)"); a sixth beside it is
     // a diminished seventh chord written the long way.
     if (fifth == Fifth::Flat && third == Third::Major && top != Top::Seventh && top != Top::MajorSeventh) score += kOdd;
-    if (fifth == Fifth::Flat && third == Third::Minor && top == Top::Sixth && tensions != 0) score += kOdd;
+    if (fifth == Fifth::Flat && third == Third::Minor && top == Top::Sixth && !tensions.IsEmpty()) score += kOdd;
     // Without its fifth, a chord needs its third and its seventh to be heard as itself.
     if (fifth == Fifth::None && (third == Third::Sus4 || top == Top::Sixth)) score += kOdd;
     // Without a sixth or seventh, the ninth is the tension that a chord adds as a matter of course.
-    if (top == Top::None && (tensions & (Bit(1) | Bit(3) | Bit(5) | Bit(6)))) score += kTension;
+    if (top == Top::None && !(tensions & PitchClassSet{1, 3, 5, 6}).IsEmpty()) score += kTension;
     // A flat thirteenth asks for the seventh under it, but in a minor triad, as a flat sixth.
-    if ((tensions & Bit(8)) && top != Top::Seventh && top != Top::MajorSeventh &&
+    if (tensions.Contains(8) && top != Top::Seventh && top != Top::MajorSeventh &&
         !(third == Third::Minor && fifth == Fifth::Perfect))
         score += kOdd;
     const std::size_t alterations = count;
     for (const auto& [cell, mark] : kTensionMarks) {
-        if (!(tensions & Bit(cell))) continue;
+        if (!tensions.Contains(cell)) continue;
         marks[count++] = mark;
         score += kTension;
         if (cell == 10) score += kTension;  // a #13 beside the major seventh: rarely wanted
@@ -194,7 +180,7 @@ struct UpperStructure {
     int above;  // semitones from the lower chord's root up to the triad's
     bool minorTriad;
 };
-constexpr Tones kDominantSeventh = Bit(0) | Bit(4) | Bit(7) | Bit(10);
+constexpr PitchClassSet kDominantSeventh{0, 4, 7, 10};
 // clang-format off
 constexpr UpperStructure kUpperStructures[] = {
     // above  minor      adds to C7
@@ -223,9 +209,7 @@ std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& g
 {
     if (!given[pc].empty()) return given[pc];
     const int from = PitchClassOf(root);
-    const std::size_t rootLetter = kLetters.find(UpperAscii(root[0]));
-    const char letter = kLetters[(rootLetter + kLettersAbove[Wrap(pc - from)]) % kLetters.size()];
-    const std::string spelled = SpellOnLetter(letter, pc);
+    const std::string spelled = SpellOnLetter(LetterAbove(LetterOf(root), kLettersAbove[Wrap(pc - from)]), pc);
     if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
         return std::string(kNames[pc].chart);
     return spelled;
@@ -244,7 +228,7 @@ int HomeCell(char a, char b)
 std::optional<ChordCells> CellsOfRow(std::string_view row)
 {
     if (row.size() != static_cast<std::size_t>(RowLength)) return std::nullopt;
-    ChordCells found{0, -1};
+    ChordCells found{{}, -1};
     for (int cell = 0; cell < CellCount; ++cell) {
         const char* const at = row.data() + cell * CellWidth;
         if (at[2] != '|') return std::nullopt;
@@ -254,27 +238,26 @@ std::optional<ChordCells> CellsOfRow(std::string_view row)
         const int reference = Wrap(cell - home);
         if (found.reference >= 0 && found.reference != reference) return std::nullopt;
         found.reference = reference;
-        found.cells |= Bit(cell);
+        found.cells.Add(cell);
     }
-    if (found.cells == 0) return std::nullopt;
+    if (found.cells.IsEmpty()) return std::nullopt;
     return found;
 }
 
-std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference)
+std::vector<BuiltName> NamesOfCells(PitchClassSet cells, PitchClass reference)
 {
     using Shape = BuiltName::Shape;
     std::vector<BuiltName> names;
-    const Tones over = Rotated(cells & kAllTones, -reference);  // bit 0: the reference
-    if (over == 0) return names;
+    const PitchClassSet over = cells.Rotated(-reference);  // counted from the reference
+    if (over.IsEmpty()) return names;
     const auto add = [&](Shape shape, int root, int bass, Quality&& quality, int extra, int notes) {
         names.push_back({shape, Wrap(reference + root), Wrap(reference + bass), quality.minor, std::move(quality.text),
                          quality.score + extra, notes});
     };
 
     // A row without its root: only a name with "omit1" gives it.
-    if (!(over & Bit(0))) {
-        if (auto quality = ReadQuality(over, true))
-            add(Shape::Plain, 0, 0, std::move(*quality), 0, std::popcount(over));
+    if (!over.Contains(0)) {
+        if (auto quality = ReadQuality(over, true)) add(Shape::Plain, 0, 0, std::move(*quality), 0, over.Count());
         return names;
     }
 
@@ -284,33 +267,34 @@ std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference)
     const auto worthSaying = [&](const Quality& quality, int notes) {
         return !plain || (quality.score <= kTension && notes <= 4) || quality.score + kSlash < plain->score;
     };
-    if (plain) add(Shape::Plain, 0, 0, Quality(*plain), 0, std::popcount(over));
+    if (plain) add(Shape::Plain, 0, 0, Quality(*plain), 0, over.Count());
 
     // Every other sounding note as the root of a chord over the bass. The bass is that chord's own
     // tone when it is its third or fifth ("C/E"), never when it would be a tension ("Em/C", not
     // "Em(b13)/C"), and either way as its sixth or seventh ("D/C" and "D7/C").
     for (int root = 1; root < CellCount; ++root) {
-        if (!(over & Bit(root))) continue;
-        const Tones above = Rotated(over, -root);
-        const Tones bass = Bit(CellCount - root);
+        if (!over.Contains(root)) continue;
+        const PitchClassSet above = over.Rotated(-root);
+        const PitchClass bass = CellCount - root;
         std::optional<Quality> with = ReadQuality(above, false);
         bool without = true;
-        if (with && !(with->chordTones & bass)) {
+        if (with && !with->chordTones.Contains(bass)) {
             with.reset();
-        } else if (with && (with->thirdAndFifth & bass)) {
+        } else if (with && with->thirdAndFifth.Contains(bass)) {
             without = false;
         }
-        const int notes = std::popcount(above);
+        const int notes = above.Count();
         if (with && worthSaying(*with, notes)) add(Shape::Slash, root, 0, std::move(*with), kSlash, notes);
         if (without && notes > 1)
-            if (auto quality = ReadQuality(above & ~bass, false); quality && worthSaying(*quality, notes - 1))
+            if (auto quality = ReadQuality(above - PitchClassSet{bass}, false);
+                quality && worthSaying(*quality, notes - 1))
                 add(Shape::Slash, root, 0, std::move(*quality), kSlash, notes - 1);
     }
 
     // A common triad over a dominant seventh on the bass.
-    if ((over & kDominantSeventh) == kDominantSeventh) {
+    if (over.Includes(kDominantSeventh)) {
         for (const UpperStructure& upper : kUpperStructures) {
-            const Tones triad = Rotated(Bit(0) | Bit(upper.minorTriad ? 3 : 4) | Bit(7), upper.above);
+            const PitchClassSet triad = PitchClassSet{0, upper.minorTriad ? 3 : 4, 7}.Rotated(upper.above);
             if ((triad | kDominantSeventh) != over) continue;
             names.push_back({Shape::Upper, reference, Wrap(reference + upper.above), false, upper.minorTriad ? "m" : "",
                              kSlash, 3});
@@ -363,26 +347,25 @@ std::vector<std::string> NameRow(std::string_view row, const NoteSpellings& give
     return texts;
 }
 
-std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, PitchClass reference,
+std::string ScaleRequestFor(const ScaleCatalogue& catalogue, PitchClassSet cells, PitchClass reference,
                             const NoteSpellings& given)
 {
-    cells &= kAllTones;
     // The catalogue worked out its scales, with the tones of each, when it was read.
     const std::vector<std::string>& lines = catalogue.Lines();
     // Roots from the bass upward; on each, the catalogue's order among its scales. A request is
     // offered only when it finds that very scale and sounds these notes.
     for (int step = 0; step < CellCount; ++step) {
         const int root = Wrap(reference + step);
-        if (!(cells & Bit(root))) continue;
+        if (!cells.Contains(root)) continue;
         for (const IndexedScale& scale : catalogue.Scales()) {
-            const Tones tones = scale.tones;
-            if (Rotated(tones, root) != cells) continue;
-            const bool minor = (tones & Bit(3)) && !(tones & Bit(4));
+            const PitchClassSet tones = PitchClassSet::FromBits(scale.tones);
+            if (tones.Rotated(root) != cells) continue;
+            const bool minor = tones.Contains(3) && !tones.Contains(4);
             std::string request = RootSpelling(root, minor, given);
             request.append(lines[scale.line], scale.at, scale.length);
             const UnwordedEvaluation found = EvaluateChordTextUnworded(catalogue, request);
             if (found.statuses.size() != 1 || found.statuses[0].kind != ScaleStatus::Kind::Named ||
-                found.statuses[0].nameLine != scale.line || Row(found.row).SoundingCells().Bits() != cells)
+                found.statuses[0].nameLine != scale.line || Row(found.row).SoundingCells() != cells)
                 continue;
             return request;
         }

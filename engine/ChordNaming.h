@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/IntervalRow.h"
+#include "engine/PitchClassSet.h"
 #include "engine/ScaleCatalogue.h"
 
 namespace tonvista::detail {
@@ -30,18 +31,18 @@ struct BuiltName {
     int notes = 0;        // how many notes the chord over the bass holds, for the order of slash names
 };
 
-// What a row sounds, bit k for cell k, and the cell its labels are named from: the cell of p1, or
-// where p1 would stand in a row whose root is left out. Nothing for the empty row and for a row
-// whose labels do not all stand where one reference puts them (catalogue rows, the mode guide).
+// The cells a row sounds, cell k as pitch class k, and the cell its labels are named from: the cell
+// of p1, or where p1 would stand in a row whose root is left out. Nothing for the empty row and for
+// a row whose labels do not all stand where one reference puts them (catalogue rows, the mode guide).
 struct ChordCells {
-    unsigned cells;
+    PitchClassSet cells;
     PitchClass reference;
 };
 std::optional<ChordCells> CellsOfRow(std::string_view row);
 
 // Every name that evaluates to exactly these cells named from reference, best first:
 // NamesOfCells(C E G A, C) gives C6 and Am7/C.
-std::vector<BuiltName> NamesOfCells(unsigned cells, PitchClass reference);
+std::vector<BuiltName> NamesOfCells(PitchClassSet cells, PitchClass reference);
 
 // The name as text: a note that the entry spells keeps its spelling, any other root is spelled as
 // the key with fewer accidentals, and a bass or an upper triad as its degree above the root.
@@ -55,7 +56,7 @@ std::vector<std::string> NameRow(std::string_view row, const NoteSpellings& give
 
 // The first scale request of the catalogue, in its order, that sounds exactly these cells on one
 // of them: "CscIonian" for the seven white keys. Empty when no scale does.
-std::string ScaleRequestFor(const ScaleCatalogue& catalogue, unsigned cells, PitchClass reference,
+std::string ScaleRequestFor(const ScaleCatalogue& catalogue, PitchClassSet cells, PitchClass reference,
                             const NoteSpellings& given);
 
 }  // namespace tonvista::detail

@@ -1,37 +1,38 @@
 #include "engine/Transpose.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/Entry.h"
 #include "engine/IntervalRow.h"
 #include "engine/NoteList.h"
 #include "engine/PitchClassSet.h"
+#include "engine/Spelling.h"
 
 namespace tonvista {
 namespace {
 
 struct KeySpelling {
-    const char* sharp;
-    const char* flat;
-    bool flatKey;  // the major key on this note is written with flats
+    std::string_view flat;  // as a key with flats writes it; a key with sharps writes it as kNames does
+    bool flatKey;           // the major key on this note is written with flats
 };
 
-// Each pitch class from C, as a key with sharps and one with flats write it.
+// Each pitch class from C, as a key with flats writes it.
 // clang-format off
 constexpr std::array<KeySpelling, 12> kKeySpellings = {{
-    // sharp  flat   flat key
-    {"C",     "C",   false},
-    {"C#",    "Db",  true},
-    {"D",     "D",   false},
-    {"D#",    "Eb",  true},
-    {"E",     "E",   false},
-    {"F",     "F",   true},
-    {"F#",    "Gb",  true},   // six sharps or six flats: the flats, as lead sheets mostly write it
-    {"G",     "G",   false},
-    {"G#",    "Ab",  true},
-    {"A",     "A",   false},
-    {"A#",    "Bb",  true},
-    {"B",     "B",   false},
+    // flat  flat key
+    {"C",    false},
+    {"Db",   true},
+    {"D",    false},
+    {"Eb",   true},
+    {"E",    false},
+    {"F",    true},
+    {"Gb",   true},   // six sharps or six flats: the flats, as lead sheets mostly write it
+    {"G",    false},
+    {"Ab",   true},
+    {"A",    false},
+    {"Bb",   true},
+    {"B",    false},
 }};
 // clang-format on
 
@@ -50,8 +51,9 @@ std::string Moved(std::string_view note, int step, int newRoot) { return KeyNote
 
 std::string KeyNoteName(int pc, int keyRoot)
 {
-    const KeySpelling& spelling = kKeySpellings[static_cast<std::size_t>(Wrap(pc))];
-    return kKeySpellings[static_cast<std::size_t>(Wrap(keyRoot))].flatKey ? spelling.flat : spelling.sharp;
+    const std::size_t note = static_cast<std::size_t>(Wrap(pc));
+    const bool flats = kKeySpellings[static_cast<std::size_t>(Wrap(keyRoot))].flatKey;
+    return std::string(flats ? kKeySpellings[note].flat : detail::kNames[note].sharp);
 }
 
 std::string TransposeEntry(std::string_view text, int step)

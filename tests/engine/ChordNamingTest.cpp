@@ -170,7 +170,7 @@ TEST(NamesFromTheNotes, ReadsTheRowItsLabelsDescribe)
     const auto cells = detail::CellsOfRow(RowOf("Abm/G7"));
     ASSERT_TRUE(cells.has_value());
     EXPECT_EQ(cells->reference, 7);
-    EXPECT_EQ(cells->cells, 0b100110101100u);
+    EXPECT_EQ(cells->cells.Bits(), 0b100110101100u);
     // the root left out: the reference is where p1 would stand
     EXPECT_EQ(detail::CellsOfRow(RowOf("Comit1"))->reference, 0);
     for (const std::string_view row :
@@ -227,11 +227,11 @@ TEST(NamesFromTheNotes, OffersOnlyARequestThatFindsItsScale)
         "p1|  |M2|  |M3|p4|  |p5|  |M6|  |M7|\n"
         "scShort  completed with empty cells\n"
         "p1|  |  |  |M3|  |  |p5\n");
-    const unsigned major = 0b101010110101u;
+    const PitchClassSet major = PitchClassSet::FromBits(0b101010110101u);
     EXPECT_EQ(detail::ScaleRequestFor(catalogue, major, 0, {}), "CSCIONIAN");
-    EXPECT_EQ(detail::ScaleRequestFor(catalogue, 0b10010001u, 0, {}), "CscShort");
-    EXPECT_EQ(detail::ScaleRequestFor(catalogue, 0b10010001u << 2, 2, {}), "DscShort");
-    EXPECT_EQ(detail::ScaleRequestFor(catalogue, 0b1011u, 0, {}), "");
+    EXPECT_EQ(detail::ScaleRequestFor(catalogue, PitchClassSet::FromBits(0b10010001u), 0, {}), "CscShort");
+    EXPECT_EQ(detail::ScaleRequestFor(catalogue, PitchClassSet::FromBits(0b10010001u << 2), 2, {}), "DscShort");
+    EXPECT_EQ(detail::ScaleRequestFor(catalogue, PitchClassSet::FromBits(0b1011u), 0, {}), "");
     EXPECT_EQ(detail::ScaleRequestFor(ScaleCatalogue(), major, 0, {}), "");
 }
 
