@@ -194,27 +194,6 @@ constexpr UpperStructure kUpperStructures[] = {
 };
 // clang-format on
 
-// A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
-// by the chord's third (kNames): Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm. A
-// bass or an upper triad's root is spelled as its degree above the chord's root (kLettersAbove).
-std::string RootSpelling(int pc, bool minor, const NoteSpellings& given)
-{
-    if (!given[pc].empty()) return given[pc];
-    return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
-}
-
-// The note pc spelled as its degree above the spelled root, unless that needs a double accidental or
-// reads as E#, B#, Cb or Fb, which chord symbols avoid: then as a major key's root.
-std::string DegreeSpelling(std::string_view root, int pc, const NoteSpellings& given)
-{
-    if (!given[pc].empty()) return given[pc];
-    const int from = PitchClassOf(root);
-    const std::string spelled = SpellOnLetter(LetterAbove(LetterOf(root), kLettersAbove[Wrap(pc - from)]), pc);
-    if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
-        return std::string(kNames[pc].chart);
-    return spelled;
-}
-
 // The home cell of each label: "p1" 0 ... "M7" 11, -1 for anything else.
 int HomeCell(char a, char b)
 {
@@ -224,6 +203,22 @@ int HomeCell(char a, char b)
 }
 
 }  // namespace
+
+std::string RootSpelling(PitchClass pc, bool minor, const NoteSpellings& given)
+{
+    if (!given[pc].empty()) return given[pc];
+    return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
+}
+
+std::string DegreeSpelling(std::string_view root, PitchClass pc, const NoteSpellings& given)
+{
+    if (!given[pc].empty()) return given[pc];
+    const int from = PitchClassOf(root);
+    const std::string spelled = SpellOnLetter(LetterAbove(LetterOf(root), kLettersAbove[Wrap(pc - from)]), pc);
+    if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
+        return std::string(kNames[pc].chart);
+    return spelled;
+}
 
 std::optional<ChordCells> CellsOfRow(std::string_view row)
 {

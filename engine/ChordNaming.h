@@ -19,6 +19,15 @@ namespace tonvista::detail {
 // The entry's own spelling of a note, by pitch class; empty where it spells none.
 using NoteSpellings = std::array<std::string, CellCount>;
 
+// A root that the entry does not spell, spelled as the key with fewer accidentals, major or minor by
+// the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm.
+std::string RootSpelling(PitchClass pc, bool minor, const NoteSpellings& given);
+
+// The note pc spelled as its degree above the spelled root, the tritone as a raised fourth ("C/F#",
+// "Bb7/E"), unless that needs a double accidental or reads as E#, B#, Cb or Fb, which chord symbols
+// avoid: then as a major key's root. A note that the entry spells keeps its spelling.
+std::string DegreeSpelling(std::string_view root, PitchClass pc, const NoteSpellings& given);
+
 // One chord name in parts, so that it can be spelled the way an entry spells its notes.
 struct BuiltName {
     enum class Shape : std::uint8_t { Plain, Slash, Upper };

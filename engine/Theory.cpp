@@ -20,8 +20,10 @@
 namespace tonvista {
 namespace {
 
+using detail::DegreeSpelling;
 using detail::kNames;
 using detail::PitchClassOf;
+using detail::RootSpelling;
 
 // The chords of the vocabulary as this program reads them, in the order that F4 offers them over a
 // scale. "m(b5)" is the diminished triad and "dim7" the four-note diminished chord (a bare "dim"
@@ -77,11 +79,11 @@ struct Name {
     bool minor;           // the root is spelled as a minor key
     int tensions;         // ninths, elevenths and thirteenths, written or brought by an upper triad
     PitchClassSet tones;  // what it sounds
-    std::string text;     // spelled by RootSpelling and DegreeSpelling below
+    std::string text;     // spelled by RootSpelling and DegreeSpelling
 };
 
 // The entry's own spelling of a note, by pitch class; empty where it spells none.
-using Spellings = std::array<std::string, CellCount>;
+using Spellings = detail::NoteSpellings;
 
 // A row as a number, four bits a cell: 0 for an empty cell, 1 + the home cell of its label otherwise.
 // A row that holds anything but the twelve labels has no number, and no name gives it.
@@ -116,27 +118,6 @@ int WrittenTensions(std::string_view quality)
         }
     }
     return count;
-}
-
-// A root that the entry does not spell is spelled as the key with fewer accidentals, major or minor
-// by the chord's third: Bb7 rather than A#7, F#m7 rather than Gbm7, C#m rather than Dbm.
-std::string RootSpelling(int pc, bool minor, const Spellings& given)
-{
-    if (!given[pc].empty()) return given[pc];
-    return std::string(minor ? kNames[pc].minor : kNames[pc].chart);
-}
-
-// The note pc spelled as its degree above the spelled root, the tritone as a raised fourth ("C/F#",
-// "Bb7/E"), unless that needs a double accidental or reads as E#, B#, Cb or Fb, which chord symbols
-// avoid: then as a major key's root.
-std::string DegreeSpelling(std::string_view root, int pc, const Spellings& given)
-{
-    if (!given[pc].empty()) return given[pc];
-    const int steps = detail::kLettersAbove[Wrap(pc - PitchClassOf(root))];
-    const std::string spelled = detail::SpellOnLetter(detail::LetterAbove(detail::LetterOf(root), steps), pc);
-    if (spelled.empty() || spelled == "E#" || spelled == "B#" || spelled == "Cb" || spelled == "Fb")
-        return std::string(kNames[pc].chart);
-    return spelled;
 }
 
 std::string Render(const Name& name, const Spellings& given)
