@@ -14,13 +14,11 @@
 
 #include "sound/HeldChord.h"
 #include "sound/MidiPorts.h"
+#include "sound/WorkerEnd.h"
 
 using namespace tonvista;
 
 namespace {
-
-// The longest that closing the window waits for a worker stuck in a server that does not answer.
-constexpr auto ExitWait = std::chrono::milliseconds(500);
 
 CreateMidiPortsFunction LoadMidiLibrary(const std::vector<std::string>& paths)
 {
@@ -43,9 +41,8 @@ struct MidiInput::Core {
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::condition_variable finishedChanged;
     bool quit = false;
-    bool finished = false;
+    WorkerEnd end;
     MidiInput* owner = nullptr;  // cleared when the window's input goes; no one is told then
     HeldChord chord;
     std::thread thread;
@@ -115,9 +112,7 @@ struct MidiInput::Core {
             if (wake.wait_for(lock, poll, [this] { return quit; })) break;
         }
         ports.reset();
-        const std::lock_guard lock(mutex);
-        finished = true;
-        finishedChanged.notify_all();
+        end.Finished(mutex);
     }
 };
 
@@ -146,13 +141,7 @@ MidiInput::~MidiInput()
     core_->owner = nullptr;
     core_->quit = true;
     core_->wake.notify_one();
-    if (core_->finishedChanged.wait_for(lock, ExitWait, [this] { return core_->finished; })) {
-        lock.unlock();
-        core_->thread.join();
-    } else {
-        lock.unlock();
-        core_->thread.detach();
-    }
+    core_->end.JoinOrLeave(core_->thread, lock);
 }
 
 void MidiInput::Start()

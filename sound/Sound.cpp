@@ -13,13 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "sound/WorkerEnd.h"
+
 using namespace tonvista;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The longest that closing the window waits for a worker stuck in a server that does not answer.
-constexpr auto ExitWait = std::chrono::milliseconds(500);
 
 // The synthesizer's library from the first of the paths that loads; none, with the loader's last
 // message, when none does. A library once loaded stays loaded for the rest of the program.
@@ -59,10 +58,9 @@ struct Sound::Core {
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::condition_variable finishedChanged;
     std::deque<Job> jobs;
     Sound* owner = nullptr;  // cleared when the window's Sound goes; the worker reports to no one then
-    bool finished = false;
+    WorkerEnd end;
 
     std::unique_ptr<Synthesizer> synth;
     std::thread thread;
@@ -93,9 +91,7 @@ struct Sound::Core {
             }
         }
         synth.reset();
-        const std::lock_guard lock(mutex);
-        finished = true;
-        finishedChanged.notify_all();
+        end.Finished(mutex);
     }
 
     void Open()
@@ -165,13 +161,7 @@ Sound::~Sound()
     core_->owner = nullptr;
     core_->jobs.assign(1, Core::Job::Quit);
     core_->wake.notify_one();
-    if (core_->finishedChanged.wait_for(lock, ExitWait, [this] { return core_->finished; })) {
-        lock.unlock();
-        core_->thread.join();
-    } else {
-        lock.unlock();
-        core_->thread.detach();
-    }
+    core_->end.JoinOrLeave(core_->thread, lock);
 }
 
 void Sound::Play(const Phrase& phrase)
