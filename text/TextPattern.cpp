@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/Utf8.h"
+
 namespace {
 
 // The marks that stand for the values while the places are found: characters of the Private Use
@@ -72,40 +74,14 @@ bool IsPrintableAscii(std::string_view text)
 
 bool IsPlainUtf8(std::string_view text)
 {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
     std::size_t at = PrintableWords(text);
     while (at < text.size()) {
-        const unsigned char lead = byte(at);
-        if (lead < 0x80) {
-            if (IsControl(lead)) return false;
-            ++at;
-            continue;
-        }
-        // The well-formed sequences of the Unicode standard's table 3-7, and nothing else.
-        std::size_t length;
         char32_t c;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (at + length > text.size()) return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((byte(at + i) & 0xC0) != 0x80) return false;
-            c = (c << 6) | (byte(at + i) & 0x3F);
-        }
-        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-        const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+        const std::size_t length = Utf8SequenceLength(text.substr(at), c);
+        if (length == 0) return false;
         // Byte-order marks and noncharacters are left to Qt, whatever it makes of them.
         const bool special = c == 0xFEFF || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-        if (overlong || surrogate || special || c > 0x10FFFF || IsControl(c)) return false;
+        if (special || IsControl(c)) return false;
         at += length;
     }
     return true;
