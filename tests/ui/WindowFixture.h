@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "ui/KeyboardStrip.h"
 #include "ui/RowLabel.h"
 #include "ui/Unit1.h"
 
@@ -130,6 +131,7 @@ protected:
     QPlainTextEdit* Log() const { return fixture::Log(*form); }
     QTimer* Timer() const { return fixture::Timer(*form); }
     QString Caption() const { return fixture::Caption(*form); }
+    KeyboardStrip* Strip() const { return form->findChild<KeyboardStrip*>(QStringLiteral("Keyboard")); }
 
     // The left edge of cell i of a row label, in the window's coordinates, where the label draws it.
     int CellEdge(const QLabel* row, int i) const
@@ -137,6 +139,20 @@ protected:
         const QFontMetricsF metrics(row->font());
         const qreal x = row->contentsRect().left() + metrics.horizontalAdvance(row->text().left(3 * i));
         return row->mapTo(form.get(), QPoint(int(std::lround(x)), 0)).x();
+    }
+
+    // Key i of the keyboard strip stands under cell i of each of the three rows, its edges on the
+    // cells' edges, in the window's coordinates. A caller checks QTest::currentTestFailed() after it.
+    void CompareKeyWithCells(int i) const
+    {
+        const KeyboardStrip* strip = Strip();
+        const QRect key = strip->KeyRect(i);
+        const int left = strip->mapTo(form.get(), key.topLeft()).x();
+        const int right = strip->mapTo(form.get(), QPoint(key.right() + 1, 0)).x();
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(left, CellEdge(Row(r), i));
+            QCOMPARE(right, CellEdge(Row(r), i + 1));
+        }
     }
 
     // The focus on widget, as a click or Tab puts it there.

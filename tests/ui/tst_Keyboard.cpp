@@ -27,8 +27,6 @@ bool IsBlack(int note)
 class TestKeyboard : public fixture::WindowTest {
     Q_OBJECT
 
-    KeyboardStrip* Strip() const { return form->findChild<KeyboardStrip*>(QStringLiteral("Keyboard")); }
-
     // Clicks key `key` of the strip, in the middle of its lower part.
     void Click(int key)
     {
@@ -83,13 +81,9 @@ private slots:
         const QImage picture = Picture();
         const int y = strip->height() - 2;
         for (int i = 0; i < barLength; ++i) {
+            CompareKeyWithCells(i);
+            if (QTest::currentTestFailed()) return;
             const QRect key = strip->KeyRect(i);
-            const int left = strip->mapTo(form.get(), key.topLeft()).x();
-            const int right = strip->mapTo(form.get(), QPoint(key.right() + 1, 0)).x();
-            for (int r = 0; r < 3; ++r) {
-                QCOMPARE(left, CellEdge(Row(r), i));
-                QCOMPARE(right, CellEdge(Row(r), i + 1));
-            }
             // The note-name row shows the letter of a white key and nothing for a black one.
             const QString cell = Row(0)->text().mid(3 * i, 2);
             QCOMPARE(cell == QStringLiteral("  "), IsBlack(strip->KeyNote(i)));

@@ -28,7 +28,6 @@ class TestScreen : public fixture::WindowTest {
     Q_OBJECT
 
     QRect Available() const { return form->screen()->availableGeometry(); }
-    KeyboardStrip* Strip() const { return form->findChild<KeyboardStrip*>(QStringLiteral("Keyboard")); }
 
     void SetBarLength(int barLength)
     {
@@ -126,13 +125,8 @@ private slots:
         KeyboardStrip* strip = Strip();
         QCOMPARE(strip->KeyCount(), barLength);
         for (int i = 0; i < barLength; ++i) {
-            const QRect key = strip->KeyRect(i);
-            const int left = strip->mapTo(form.get(), key.topLeft()).x();
-            const int right = strip->mapTo(form.get(), QPoint(key.right() + 1, 0)).x();
-            for (int r = 0; r < 3; ++r) {
-                QCOMPARE(left, CellEdge(Row(r), i));
-                QCOMPARE(right, CellEdge(Row(r), i + 1));
-            }
+            CompareKeyWithCells(i);
+            if (QTest::currentTestFailed()) return;
         }
         QVERIFY(strip->geometry().right() < form->width());
 
